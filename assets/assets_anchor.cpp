@@ -1,0 +1,1 @@
+// Resource libraries need one source file of their own.

@@ -1,0 +1,61 @@
+// Any text through both readers and WholeValue must neither crash nor give
+// nan or inf, and every text the writer makes must read back exactly.
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "number_text.h"
+
+namespace {
+
+double Rounded15(double x) {
+    char buffer[64];
+    auto r = std::to_chars(buffer, buffer + sizeof buffer - 1, x, std::chars_format::scientific, 14);
+    *r.ptr = '\0';
+    const double v = std::strtod(buffer, nullptr);
+    if (std::isinf(v)) return std::signbit(v) ? -std::numeric_limits<double>::max()
+                                              : std::numeric_limits<double>::max();
+    return v;
+}
+
+void CheckRoundTrip(double x) {
+    if (!std::isfinite(x)) return;
+    const std::string text = calc::ResultText(x);
+    const double expected = Rounded15(x);
+    const double lenient = calc::LenientValue(text);
+    const auto strict = calc::StrictValue(text);
+    if (lenient != expected || !strict || *strict != expected) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    const double lenient = calc::LenientValue(text);
+    if (!std::isfinite(lenient)) std::abort();
+    CheckRoundTrip(lenient);
+
+    if (const auto strict = calc::StrictValue(text)) {
+        if (!std::isfinite(*strict)) std::abort();
+        // A text read strictly is also a number to the lenient reader.
+        if (calc::LenientValue(text) != *strict) std::abort();
+        CheckRoundTrip(*strict);
+    }
+    if (const auto whole = calc::WholeValue(text)) {
+        if (!calc::StrictValue(text)) std::abort();
+    }
+
+    // The raw bytes as a double, too: every finite bit pattern must round-trip.
+    if (size >= sizeof(double)) {
+        double x;
+        std::memcpy(&x, data, sizeof x);
+        CheckRoundTrip(x);
+    }
+    return 0;
+}

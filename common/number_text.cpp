@@ -1,0 +1,220 @@
+#include "number_text.h"
+
+#include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+
+namespace calc {
+namespace {
+
+// The largest double written to 15 significant digits lies a little beyond
+// the largest double itself. Texts up to this magnitude still belong to the
+// range of a double (they read as the largest double), so that every text
+// ResultText writes reads back.
+constexpr long double kLargestWritten = 1.79769313486232e308L;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+locale_t CLocale() {
+    // The readers must not follow the user's locale (a comma decimal mark
+    // would change what a text means).
+    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+struct Conversion {
+    double value = 0;
+    bool beyondRange = false;  // magnitude beyond the largest written double
+};
+
+// Converts a text already known to match: [sign] digits [. digits] [e [sign] digits].
+Conversion Convert(const std::string& number) {
+    Conversion out;
+    errno = 0;
+    out.value = strtod_l(number.c_str(), nullptr, CLocale());
+    if (std::isinf(out.value)) {
+        const long double wide = strtold_l(number.c_str(), nullptr, CLocale());
+        const double largest = std::numeric_limits<double>::max();
+        if (std::isfinite(wide) && std::fabs(wide) <= kLargestWritten) {
+            out.value = std::signbit(out.value) ? -largest : largest;
+        } else {
+            out.beyondRange = true;
+        }
+    }
+    return out;
+}
+
+bool IsSkippedInLenient(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+double LenientValue(std::string_view text) {
+    std::string number;
+    std::size_t i = 0;
+    auto skip = [&] {
+        while (i < text.size() && IsSkippedInLenient(text[i])) ++i;
+    };
+    skip();
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        number += text[i++];
+    }
+    bool digits = false;
+    bool point = false;
+    for (;;) {
+        skip();
+        if (i >= text.size()) break;
+        const char c = text[i];
+        if (IsDigit(c)) {
+            number += c;
+            digits = true;
+            ++i;
+        } else if (c == '.' && !point) {
+            number += c;
+            point = true;
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return 0.0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        // The exponent belongs to the number only when a digit follows it.
+        std::size_t j = i + 1;
+        auto skipAt = [&] {
+            while (j < text.size() && IsSkippedInLenient(text[j])) ++j;
+        };
+        skipAt();
+        std::string exponent = "e";
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+        skipAt();
+        if (j < text.size() && IsDigit(text[j])) {
+            while (j < text.size()) {
+                if (IsDigit(text[j])) {
+                    exponent += text[j++];
+                } else if (IsSkippedInLenient(text[j])) {
+                    ++j;
+                } else {
+                    break;
+                }
+            }
+            number += exponent;
+        }
+    }
+    const Conversion c = Convert(number);
+    if (c.beyondRange) {
+        const double largest = std::numeric_limits<double>::max();
+        return number[0] == '-' ? -largest : largest;
+    }
+    return c.value;
+}
+
+std::optional<double> StrictValue(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+    const std::string_view body = text.substr(begin, end - begin);
+
+    std::size_t i = 0;
+    if (i < body.size() && (body[i] == '+' || body[i] == '-')) ++i;
+    bool digits = false;
+    bool point = false;
+    for (; i < body.size(); ++i) {
+        if (IsDigit(body[i])) {
+            digits = true;
+        } else if (body[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return std::nullopt;
+    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
+        ++i;
+        if (i < body.size() && (body[i] == '+' || body[i] == '-')) ++i;
+        bool exponentDigits = false;
+        while (i < body.size() && IsDigit(body[i])) {
+            exponentDigits = true;
+            ++i;
+        }
+        if (!exponentDigits) return std::nullopt;
+    }
+    if (i != body.size()) return std::nullopt;
+
+    const Conversion c = Convert(std::string(body));
+    if (c.beyondRange) return std::nullopt;
+    return c.value;
+}
+
+std::optional<std::int32_t> WholeValue(std::string_view text) {
+    const std::optional<double> value = StrictValue(text);
+    if (!value) return std::nullopt;
+    // Half to even, independent of the floating-point environment.
+    double rounded = std::floor(*value);
+    const double fraction = *value - rounded;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0)) rounded += 1.0;
+    if (rounded < -2147483648.0 || rounded > 2147483647.0) return std::nullopt;
+    return static_cast<std::int32_t>(rounded);
+}
+
+std::string ResultText(double x) {
+    if (!std::isfinite(x)) return "0";  // callers never pass these; never show nan or inf
+    if (x == 0.0) return "0";           // also for -0
+
+    // d.dddddddddddddde[+-]x: 15 significant digits, correctly rounded,
+    // independent of the locale.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x,
+                                      std::chars_format::scientific, 14);
+    const std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
+
+    const bool negative = sci[0] == '-';
+    const std::size_t mantissaStart = negative ? 1 : 0;
+    const std::size_t ePos = sci.find('e');
+    std::string digits;
+    for (std::size_t k = mantissaStart; k < ePos; ++k) {
+        if (sci[k] != '.') digits += sci[k];
+    }
+    int exponent = 0;
+    std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(),
+                    exponent);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out = negative ? "-" : "";
+    if (exponent >= -4 && exponent <= 14) {
+        if (exponent >= 0) {
+            const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= whole) {
+                out += digits;
+                out.append(whole - digits.size(), '0');
+            } else {
+                out += digits.substr(0, whole);
+                out += '.';
+                out += digits.substr(whole);
+            }
+        } else {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out += digits;
+        }
+        return out;
+    }
+    out += digits[0];
+    if (digits.size() > 1) {
+        out += '.';
+        out += digits.substr(1);
+    }
+    out += 'E';
+    out += exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) out += '0';
+    out += std::to_string(magnitude);
+    return out;
+}
+
+}  // namespace calc

@@ -1,0 +1,88 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include "outcome.h"
+#include "program.h"
+#include "remind.h"
+
+class RemindTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { reminders.clear(); calc::SetRemindHook([this](const QString& t) { reminders << t; }); }
+    void cleanup() { calc::SetRemindHook({}); }
+
+    void writesInOrderThenStopsOnAFailedCalculation() {
+        QWidget form;
+        auto* text4 = new QLineEdit("old", &form);
+        text4->setObjectName("Text4");
+        auto* label6 = new QLabel("band", &form);
+        label6->setObjectName("Label6");
+
+        calc::Outcome out;
+        out.writes.push_back({"Text4", "4.2"});
+        out.failed = true;
+        calc::ApplyOutcome(&form, out);
+
+        QCOMPARE(text4->text(), QString("4.2"));
+        QCOMPARE(label6->text(), QString("band"));
+        QCOMPARE(reminders, QStringList{QString::fromUtf8(calc::kCalcFailedText)});
+    }
+
+    void aReminderWritesNothing() {
+        QWidget form;
+        auto* text4 = new QLineEdit("5.1", &form);
+        text4->setObjectName("Text4");
+        calc::ApplyOutcome(&form, calc::Reminder("计算的资料不全，请重新输入"));
+        QCOMPARE(text4->text(), QString("5.1"));
+        QCOMPARE(reminders, QStringList{"计算的资料不全，请重新输入"});
+    }
+
+    void fieldTextsOfEveryKind() {
+        QWidget form;
+        auto* combo = new QComboBox(&form);
+        combo->setEditable(true);
+        calc::SetFieldText(combo, "男 ");
+        QCOMPARE(calc::FieldText(combo), QString("男 "));
+        auto* label = new QLabel(&form);
+        calc::SetFieldText(label, "170分");
+        QCOMPARE(calc::FieldText(label), QString("170分"));
+    }
+
+    void theBoxIsTitledAndModal() {
+        calc::SetRemindHook({});
+        QMessageBox* seen = nullptr;
+        QString title, text;
+        Qt::WindowModality modality = Qt::NonModal;
+        QTimer::singleShot(0, [&] {
+            seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!seen) return;
+            title = seen->windowTitle();
+            text = seen->text();
+            modality = seen->windowModality();
+            seen->accept();
+        });
+        calc::Remind("资料不全，不能计算");
+        QVERIFY(seen);
+        QCOMPARE(title, QString("提醒"));
+        QCOMPARE(text, QString("资料不全，不能计算"));
+        QCOMPARE(modality, Qt::ApplicationModal);
+    }
+
+private:
+    QStringList reminders;
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    calc::SetUpProgram(app);
+    RemindTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "remind_test.moc"

@@ -1,0 +1,20 @@
+// What every program does at start-up, and the twips of the window designs.
+#pragma once
+
+class QApplication;
+class QWidget;
+
+namespace calc {
+
+// 15 twips make one device-independent pixel.
+constexpr int Twips(int twips) { return twips / 15; }
+
+// Qt's own Chinese texts (the "确定" of message boxes, the context menus of
+// text fields), the substitutes for the Windows faces the forms name
+// ("宋体", "MS Sans Serif", "Verdana") and the default Chinese UI font.
+void SetUpProgram(QApplication& app);
+
+// Places a top-level window in the middle of its screen.
+void CentreOnScreen(QWidget* window);
+
+}  // namespace calc

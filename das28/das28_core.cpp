@@ -1,0 +1,49 @@
+#include "das28_core.h"
+
+#include "checked_math.h"
+#include "number_text.h"
+
+namespace das28 {
+
+using namespace calc;
+
+double Das28Score(double tender, double swollen, Marker marker, double markerValue) {
+    const double joints = Add(Mul(0.56, Sqrt(tender)), Mul(0.28, Sqrt(swollen)));
+    if (marker == Marker::Esr) {
+        return Add(Mul(1.08, Add(joints, Mul(0.70, Log(markerValue)))), 0.16);
+    }
+    return Add(Mul(1.10, Add(joints, Mul(0.36, Log(Add(markerValue, 1.0))))), 1.15);
+}
+
+const char* Das28Activity(double score) {
+    if (score >= 5.1) return "疾病高度活动";
+    if (score < 5.1 && score >= 3.2) return "疾病中度活动";
+    if (score <= 3.2 && score > 2.6) return "疾病低度活动";
+    return "疾病不活动";
+}
+
+Outcome Das28Click(const Das28Fields& f) {
+    if (IsEmptyText(f.text1) || IsEmptyText(f.text2)) return calc::Reminder(kMissingInput);
+
+    Outcome out;
+    try {
+        const double tenderStrict = StrictOrFail(f.text1);
+        const double swollenStrict = StrictOrFail(f.text2);
+        if (tenderStrict > 28 || swollenStrict > 28) return calc::Reminder(kOver28Joints);
+
+        const std::string& markerText = f.marker == Marker::Esr ? f.text3 : f.text5;
+        if (IsEmptyText(markerText)) return calc::Reminder(kMissingInput);
+
+        const double score = Das28Score(LenientValue(f.text1), LenientValue(f.text2), f.marker,
+                                        LenientValue(markerText));
+        const std::string scoreText = ResultText(score);
+        out.writes.push_back({"Text4", scoreText});
+        // The band follows the score as shown, not the unrounded double.
+        out.writes.push_back({"Label6", Das28Activity(StrictOrFail(scoreText))});
+    } catch (const CalcFailed&) {
+        out.failed = true;
+    }
+    return out;
+}
+
+}  // namespace das28

@@ -1,0 +1,1 @@
+// The drawn controls live beside this file.
