@@ -1,0 +1,2 @@
+#include "xpoption.h"
+XPOption::XPOption(QWidget* parent) : QWidget(parent) {}

@@ -1,0 +1,7 @@
+#pragma once
+#include <QWidget>
+class XPOption : public QWidget {
+    Q_OBJECT
+public:
+    explicit XPOption(QWidget* parent = nullptr);
+};
