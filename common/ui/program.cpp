@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTranslator>
+#include <QVariant>
 #include <QWidget>
 
 namespace calc {
@@ -19,8 +20,10 @@ void SetUpProgram(QApplication& app) {
         app.installTranslator(translator);
     }
 
-    const QStringList serif{QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
-                            QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("AR PL UMing CN")};
+    // AR PL UMing is a Song face with half-width Latin letters, so captions
+    // keep the widths they were laid out for.
+    const QStringList serif{QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
+                            QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")};
     const QStringList sans{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"),
                            QStringLiteral("Noto Serif CJK SC")};
     QFont::insertSubstitutions(QStringLiteral("宋体"), serif);
@@ -33,6 +36,18 @@ void SetUpProgram(QApplication& app) {
     QFont ui(QStringLiteral("Noto Sans CJK SC"));
     ui.setPointSizeF(9);
     QApplication::setFont(ui);
+}
+
+void ApplyDesignFonts(QWidget* form) {
+    QList<QWidget*> widgets = form->findChildren<QWidget*>();
+    widgets.prepend(form);
+    for (QWidget* w : widgets) {
+        const QVariant size = w->property("pointSizeF");
+        if (!size.isValid()) continue;
+        QFont f = w->font();
+        f.setPointSizeF(size.toDouble());
+        w->setFont(f);
+    }
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -14,6 +14,11 @@ constexpr int Twips(int twips) { return twips / 15; }
 // ("宋体", "MS Sans Serif", "Verdana") and the default Chinese UI font.
 void SetUpProgram(QApplication& app);
 
+// Forms hold whole point sizes; a control whose design asks for a fraction
+// (10.5, 14.25 pt) carries it in the dynamic property "pointSizeF", which
+// this applies to the control and its children.
+void ApplyDesignFonts(QWidget* form);
+
 // Places a top-level window in the middle of its screen.
 void CentreOnScreen(QWidget* window);
 

@@ -1,0 +1,17 @@
+#include "frmpicture.h"
+
+#include "program.h"
+#include "ui_frmpicture.h"
+
+FrmPicture::FrmPicture(QWidget* owner)
+    // A dialog frame owned by the main window stays off the task bar.
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      ui(std::make_unique<Ui::frmpicture>()) {
+    ui->setupUi(this);
+    calc::ApplyDesignFonts(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(size());
+}
+
+FrmPicture::~FrmPicture() = default;

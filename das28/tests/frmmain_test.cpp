@@ -1,0 +1,184 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "about_box.h"
+#include "frmmain.h"
+#include "program.h"
+#include "remind.h"
+
+// Drives the real main window through its controls, found by object name.
+class FrmMainTest : public QObject {
+    Q_OBJECT
+
+private:
+    QPointer<FrmMain> window;
+    QStringList reminders;
+
+    template <typename T>
+    T* child(const char* name) {
+        T* w = window->findChild<T*>(name);
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QLineEdit* field(const char* name) { return child<QLineEdit>(name); }
+    QString band() { return child<QLabel>("Label6")->text(); }
+    void click(const char* name) { QTest::mouseClick(child<QWidget>(name), Qt::LeftButton); }
+    void type(const char* name, const QString& text) {
+        field(name)->clear();
+        QTest::keyClicks(field(name), text);
+    }
+
+private slots:
+    void init() {
+        reminders.clear();
+        calc::SetRemindHook([this](const QString& t) { reminders << t; });
+        calc::SetUrlOpener([](const QUrl&) {});
+        window = new FrmMain;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    void cleanup() {
+        delete window;
+        calc::CloseAbout();
+        calc::SetRemindHook({});
+    }
+
+    void startsAsDesigned() {
+        QVERIFY(child<QRadioButton>("Option2")->isChecked());
+        QVERIFY(!field("Text3")->isEnabled());
+        QVERIFY(field("Text5")->isEnabled());
+        QCOMPARE(field("Text3")->palette().color(QPalette::Base), QColor(0xD1, 0xDC, 0xF0));
+        QCOMPARE(band(), QString("疾病活动情况"));
+        QCOMPARE(window->size(), QSize(296, 343));
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>("CmdEnd"));
+    }
+
+    void scoresByEitherMarker_data() {
+        QTest::addColumn<bool>("esr");
+        QTest::addColumn<QString>("marker");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QString>("expectedBand");
+        QTest::newRow("ESR") << true << "30" << "5.15050522053659" << "疾病高度活动";
+        QTest::newRow("CRP") << false << "30" << "4.97385893297612" << "疾病中度活动";
+    }
+    void scoresByEitherMarker() {
+        QFETCH(bool, esr);
+        QFETCH(QString, marker);
+        QFETCH(QString, score);
+        QFETCH(QString, expectedBand);
+        if (esr) click("Option1");
+        type("Text1", "9");
+        type("Text2", "4");
+        type(esr ? "Text3" : "Text5", marker);
+        click("CmdOperation");
+        QCOMPARE(field("Text4")->text(), score);
+        QCOMPARE(band(), expectedBand);
+        QVERIFY(reminders.isEmpty());
+    }
+
+    void reminderKeepsThePreviousResult() {
+        type("Text1", "1");
+        type("Text2", "1");
+        type("Text5", "5");
+        click("CmdOperation");
+        QCOMPARE(field("Text4")->text(), QString("2.78353674981431"));
+
+        type("Text2", "29");
+        click("CmdOperation");
+        QCOMPARE(reminders, QStringList{"本计算器是DAS28，只计算28个关节，请重新输入"});
+        field("Text1")->clear();
+        click("CmdOperation");
+        QCOMPARE(reminders.last(), QString("计算的资料不全，请重新输入"));
+        type("Text1", "-1");
+        type("Text2", "1");
+        click("CmdOperation");
+        QCOMPARE(reminders.last(), QString::fromUtf8(calc::kCalcFailedText));
+        QCOMPARE(field("Text4")->text(), QString("2.78353674981431"));
+        QCOMPARE(band(), QString("疾病低度活动"));
+    }
+
+    void disabledMarkerIsIgnoredAndCountsAgain() {
+        type("Text1", "1");
+        type("Text2", "1");
+        type("Text5", "5");
+        click("Option1");  // ESR chosen; its field is empty
+        QVERIFY(field("Text3")->isEnabled());
+        QVERIFY(!field("Text5")->isEnabled());
+        QCOMPARE(field("Text5")->text(), QString("5"));
+        click("CmdOperation");
+        QCOMPARE(reminders, QStringList{"计算的资料不全，请重新输入"});
+        QCOMPARE(field("Text4")->text(), QString());
+
+        click("Option2");
+        click("Option2");  // clicking the chosen option changes nothing
+        QVERIFY(!field("Text3")->isEnabled());
+        click("CmdOperation");
+        QCOMPARE(field("Text4")->text(), QString("2.78353674981431"));
+    }
+
+    void typedScoreIsReplaced() {
+        type("Text4", "whatever");
+        type("Text1", "0");
+        type("Text2", "0");
+        type("Text5", "0");
+        click("CmdOperation");
+        QCOMPARE(field("Text4")->text(), QString("1.15"));
+        QCOMPARE(band(), QString("疾病不活动"));
+    }
+
+    void exitButtonsCloseTheWindow_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("CmdExit") << "CmdExit";
+        QTest::newRow("CmdEnd") << "CmdEnd";
+    }
+    void exitButtonsCloseTheWindow() {
+        QFETCH(QString, button);
+        click(button.toUtf8().constData());
+        QTRY_VERIFY(window.isNull());
+    }
+
+    void explanationOpensOnceAndClosesWithTheWindow() {
+        click("CmdExplain");
+        QPointer<QWidget> picture = window->pictureWindow();
+        QVERIFY(picture);
+        QVERIFY(picture->isVisible());
+        QCOMPARE(picture->objectName(), QString("frmpicture"));
+        click("CmdExplain");
+        QCOMPARE(window->pictureWindow(), picture.data());
+        int open = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == "frmpicture" && w->isVisible()) ++open;
+        }
+        QCOMPARE(open, 1);
+        window->close();
+        QTRY_VERIFY(picture.isNull());
+    }
+
+    void aboutBoxOutlivesTheWindow() {
+        click("CmdAbout");
+        QPointer<QWidget> about = calc::OpenAboutBox();
+        QVERIFY(about);
+        click("CmdAbout");
+        QCOMPARE(calc::OpenAboutBox(), about.data());
+        window->close();
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    calc::SetUpProgram(app);
+    app.setQuitOnLastWindowClosed(false);
+    FrmMainTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "frmmain_test.moc"

@@ -1,1 +1,0 @@
-// The drawn controls live beside this file.
