@@ -1,6 +1,343 @@
+#include "about_box.h"
+
+#include <QApplication>
+#include <QLabel>
 #include <QtTest>
+
+#include "program.h"
+
+namespace {
+
+calc::AboutInfo TavrelInfo() {
+    return {"关于Tavrel软件",
+            "   版本 ",
+            1,
+            0,
+            16,
+            calc::AboutVariant::LinkedWide,
+            {4995, 1545},
+            calc::kMakerSecondEmail,
+            ":/common/about_toolbox.png"};
+}
+calc::AboutInfo MirobelInfo() {
+    return {"Mirobel计算",
+            "版本 ",
+            1,
+            0,
+            6,
+            calc::AboutVariant::Linked,
+            {4305, 1545},
+            calc::kMakerFirstEmail,
+            ":/common/about_folder.png"};
+}
+calc::AboutInfo OvidanInfo() {
+    return {"关于Ovidan软件",
+            "   版本 ",
+            1,
+            0,
+            4,
+            calc::AboutVariant::Linked,
+            {4305, 1545},
+            calc::kMakerFirstEmail,
+            ":/common/about_folder.png"};
+}
+calc::AboutInfo LunfarInfo() {
+    return {"STONE score（Dorvanek）",
+            "   版本 ",
+            1,
+            0,
+            2,
+            calc::AboutVariant::Plain,
+            {6795, 1650},
+            {},
+            ":/common/about_folder.png"};
+}
+
+const QColor kBlue(0, 0, 255);
+const QColor kBlack(0, 0, 0);
+
+}  // namespace
+
 class AboutBoxTest : public QObject {
     Q_OBJECT
+
+  private slots:
+    void init() {
+        opened.clear();
+        calc::SetUrlOpener([this](const QUrl& url) { opened << url; });
+    }
+    void cleanup() {
+        calc::CloseAbout();
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!calc::OpenAboutBox());
+        calc::SetUrlOpener({});
+    }
+
+    void titleLines_data() {
+        QTest::addColumn<calc::AboutInfo>("info");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Tavrel") << TavrelInfo() << QString("关于Tavrel软件   版本 1.0.16");
+        QTest::newRow("Mirobel") << MirobelInfo() << QString("Mirobel计算版本 1.0.6");
+        QTest::newRow("Ovidan") << OvidanInfo() << QString("关于Ovidan软件   版本 1.0.4");
+        QTest::newRow("Lunfar") << LunfarInfo() << QString("STONE score（Dorvanek）   版本 1.0.2");
+    }
+    void titleLines() {
+        QFETCH(calc::AboutInfo, info);
+        QFETCH(QString, line);
+        QCOMPARE(calc::AboutTitleLine(info), line);
+        calc::ShowAbout(info);
+        QWidget* box = calc::OpenAboutBox();
+        QVERIFY(box);
+        QCOMPARE(Part<QLabel>(box, "Label1")->text(), line);
+    }
+
+    void windowAsDesigned_data() {
+        QTest::addColumn<calc::AboutInfo>("info");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QRect>("label2");
+        QTest::addColumn<QRect>("line2");
+        QTest::newRow("Tavrel") << TavrelInfo() << QSize(333, 103) << QRect(112, 48, 105, 17)
+                                << QRect(72, 96, 176, 1);
+        QTest::newRow("Ovidan") << OvidanInfo() << QSize(287, 103) << QRect(96, 48, 105, 17)
+                                << QRect(64, 96, 176, 1);
+        QTest::newRow("Lunfar") << LunfarInfo() << QSize(453, 110) << QRect(104, 48, 257, 17)
+                                << QRect();
+    }
+    void windowAsDesigned() {
+        QFETCH(calc::AboutInfo, info);
+        QFETCH(QSize, client);
+        QFETCH(QRect, label2);
+        QFETCH(QRect, line2);
+        calc::ShowAbout(info);
+        QWidget* box = calc::OpenAboutBox();
+        QVERIFY(box);
+        QCOMPARE(box->objectName(), QString("frmabout"));
+        QCOMPARE(box->windowTitle(), QString("关于本软件"));
+        QVERIFY(!box->parentWidget());
+        QCOMPARE(box->size(), client);
+        QCOMPARE(box->minimumSize(), client);
+        QCOMPARE(box->maximumSize(), client);
+        QVERIFY(
+            !(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(box->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!box->windowIcon().isNull());
+        QCOMPARE(Part<QLabel>(box, "Label2")->geometry(), label2);
+        QCOMPARE(Part<QLabel>(box, "Label1")->font().pointSizeF(), 10.5);
+        auto* line = box->findChild<QWidget*>("Line2");
+        QCOMPARE(line ? line->geometry() : QRect(), line2);
+        if (line) QVERIFY(line->isHidden());
+    }
+
+    void linksCarryTipsAndTheHand() {
+        calc::ShowAbout(TavrelInfo());
+        QWidget* box = calc::OpenAboutBox();
+        auto* label2 = Part<QLabel>(box, "Label2");
+        QCOMPARE(label2->text(), QString("程序设计:Quenlor"));
+        QCOMPARE(label2->toolTip(), QString("软件作者Quenlor的信箱：") + calc::kMakerSecondEmail);
+        QCOMPARE(Part<QLabel>(box, "Label3")->text(), QString("软件网址:www.quenlor.example"));
+        QCOMPARE(Part<QLabel>(box, "Label3")->toolTip(), QString("软件作者Quenlor的网址"));
+        QCOMPARE(label2->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(label2->cursor().hotSpot(), QPoint(0, 0));
+    }
+
+    // From Label2 over the background to Label3, then straight out of the window.
+    void hoverMarksOneLinkAtATime() {
+        calc::ShowAbout(OvidanInfo());
+        QWidget* box = calc::OpenAboutBox();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        auto* label2 = Part<QLabel>(box, "Label2");
+        auto* label3 = Part<QLabel>(box, "Label3");
+        auto* line1 = Part<QWidget>(box, "Line1");
+        auto* line2 = Part<QWidget>(box, "Line2");
+
+        QTest::mouseMove(label2);
+        QCOMPARE(TextColour(label2), kBlue);
+        QVERIFY(line1->isVisible());
+        QVERIFY(!line2->isVisible());
+
+        QTest::mouseMove(box, QPoint(10, 70));  // the background between the links
+        QCOMPARE(TextColour(label2), kBlack);
+        QVERIFY(!line1->isVisible());
+
+        QTest::mouseMove(label3);
+        QCOMPARE(TextColour(label3), kBlue);
+        QCOMPARE(TextColour(label2), kBlack);
+        QVERIFY(line2->isVisible());
+        QVERIFY(!line1->isVisible());
+
+        QTest::mouseMove(box, QPoint(box->width() / 2, box->height() + 40));
+        QCOMPARE(TextColour(label3), kBlue);
+        QVERIFY(line2->isVisible());
+
+        QTest::mouseMove(box, QPoint(5, 5));
+        QCOMPARE(TextColour(label3), kBlack);
+        QVERIFY(!line2->isVisible());
+    }
+
+    void theTitleLineDoesNotUnmark() {
+        calc::ShowAbout(MirobelInfo());
+        QWidget* box = calc::OpenAboutBox();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTest::mouseMove(Part<QWidget>(box, "Label2"));
+        QTest::mouseMove(Part<QWidget>(box, "Label1"));
+        QVERIFY(Part<QWidget>(box, "Line1")->isVisible());
+    }
+
+    void linkClicksOpenAndKeepTheBox_data() {
+        QTest::addColumn<calc::AboutInfo>("info");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QByteArray>("url");
+        QTest::newRow("Tavrel mail")
+            << TavrelInfo() << "Label2"
+            << QByteArray(
+                   "mailto:calc@quenlor.example?subject=%E8%AF%B7%E6%82%A8%E5%B8%AE%E5%BF%99");
+        QTest::newRow("Mirobel mail")
+            << MirobelInfo() << "Label2"
+            << QByteArray(
+                   "mailto:quenlor@quenlor.example?subject=%E8%AF%B7%E6%82%A8%E5%B8%AE%E5%BF%99");
+        QTest::newRow("Ovidan web")
+            << OvidanInfo() << "Label3" << QByteArray("http://www.quenlor.example");
+    }
+    void linkClicksOpenAndKeepTheBox() {
+        QFETCH(calc::AboutInfo, info);
+        QFETCH(QString, label);
+        QFETCH(QByteArray, url);
+        calc::ShowAbout(info);
+        QWidget* box = calc::OpenAboutBox();
+        QTest::mouseClick(Part<QWidget>(box, label), Qt::LeftButton);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().toEncoded(), url);
+        QCOMPARE(calc::OpenAboutBox(), box);
+        QVERIFY(box->isVisible());
+    }
+
+    void closingClicks_data() {
+        QTest::addColumn<calc::AboutInfo>("info");
+        QTest::addColumn<QString>("part");  // empty: the background
+        QTest::newRow("linked background") << OvidanInfo() << QString();
+        QTest::newRow("linked title") << TavrelInfo() << "Label1";
+        QTest::newRow("plain background") << LunfarInfo() << QString();
+        QTest::newRow("plain title") << LunfarInfo() << "Label1";
+        QTest::newRow("plain author") << LunfarInfo() << "Label2";
+        QTest::newRow("plain web") << LunfarInfo() << "Label3";
+    }
+    void closingClicks() {
+        QFETCH(calc::AboutInfo, info);
+        QFETCH(QString, part);
+        calc::ShowAbout(info);
+        QPointer<QWidget> box = calc::OpenAboutBox();
+        if (part.isEmpty()) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, 4));
+        } else {
+            QTest::mouseClick(Part<QWidget>(box, part), Qt::LeftButton);
+        }
+        QVERIFY(!calc::OpenAboutBox());
+        QVERIFY(opened.isEmpty());
+        QTRY_VERIFY(!box);  // unloaded
+    }
+
+    void aLinkClickThenTheBackground() {
+        calc::ShowAbout(TavrelInfo());
+        QWidget* box = calc::OpenAboutBox();
+        QTest::mouseClick(Part<QWidget>(box, "Label3"), Qt::LeftButton);
+        QVERIFY(calc::OpenAboutBox());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(!calc::OpenAboutBox());
+    }
+
+    // Press on a link, release over the background: no click on either.
+    void aDragIsNoClick() {
+        calc::ShowAbout(OvidanInfo());
+        QWidget* box = calc::OpenAboutBox();
+        QTest::mousePress(box, Qt::LeftButton, {},
+                          Part<QWidget>(box, "Label2")->geometry().center());
+        QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(calc::OpenAboutBox(), box);
+    }
+
+    void thePlainVariantIgnoresThePointer() {
+        calc::ShowAbout(LunfarInfo());
+        QWidget* box = calc::OpenAboutBox();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        auto* label2 = Part<QLabel>(box, "Label2");
+        const QColor before = TextColour(label2);
+        QTest::mouseMove(label2);
+        QCOMPARE(TextColour(label2), before);
+        QVERIFY(!box->findChild<QWidget*>("Line1"));
+        QVERIFY(label2->toolTip().isEmpty());
+        QVERIFY(!label2->testAttribute(Qt::WA_SetCursor));
+    }
+
+    void oneBoxHoweverOftenAsked() {
+        calc::ShowAbout(OvidanInfo());
+        QWidget* first = calc::OpenAboutBox();
+        calc::ShowAbout(OvidanInfo());
+        calc::ShowAbout(OvidanInfo());
+        QCOMPARE(calc::OpenAboutBox(), first);
+        int boxes = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == "frmabout" && w->isVisible()) ++boxes;
+        }
+        QCOMPARE(boxes, 1);
+    }
+
+    // Marks and the title are those of a fresh load after the box was closed.
+    void reopeningLoadsAfresh() {
+        calc::ShowAbout(MirobelInfo());
+        QWidget* box = calc::OpenAboutBox();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QTest::mouseMove(Part<QWidget>(box, "Label2"));
+        calc::CloseAbout();
+        QVERIFY(!calc::OpenAboutBox());
+        calc::ShowAbout(MirobelInfo());
+        box = calc::OpenAboutBox();
+        QVERIFY(box);
+        QCOMPARE(Part<QLabel>(box, "Label1")->text(), QString("Mirobel计算版本 1.0.6"));
+        QCOMPARE(TextColour(Part<QLabel>(box, "Label2")), kBlack);
+        QVERIFY(Part<QWidget>(box, "Line1")->isHidden());
+    }
+
+    void theBoxOutlivesTheWindowThatOpenedIt() {
+        auto* main = new QWidget;
+        main->setAttribute(Qt::WA_DeleteOnClose);
+        main->show();
+        calc::ShowAbout(TavrelInfo());
+        QPointer<QWidget> box = calc::OpenAboutBox();
+        main->close();
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QCOMPARE(calc::OpenAboutBox(), box.data());
+    }
+
+  private:
+    template <typename T>
+    static T* Part(QWidget* box, const char* name) {
+        T* part = box ? box->findChild<T*>(name) : nullptr;
+        if (!part) qFatal("no part %s", name);
+        return part;
+    }
+    template <typename T>
+    static T* Part(QWidget* box, const QString& name) {
+        return Part<T>(box, name.toLatin1().constData());
+    }
+    static QColor TextColour(const QWidget* label) {
+        return label->palette().color(QPalette::WindowText);
+    }
+
+    QList<QUrl> opened;
 };
-QTEST_MAIN(AboutBoxTest)
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    calc::SetUpProgram(app);
+    // The test closes its last window many times; the program would end there.
+    QApplication::setQuitOnLastWindowClosed(false);
+    AboutBoxTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "about_box_test.moc"
