@@ -1,2 +1,164 @@
 #include "xpoption.h"
-XPOption::XPOption(QWidget* parent) : QWidget(parent) {}
+
+#include <QCursor>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+constexpr const char* kDefaultCaption = "XP Check Box";
+constexpr int kPollMs = 50;
+constexpr int kCaptionLeft = 16;  // 240 twips: just right of the picture
+
+XPOption::PointerReader& Reader() {
+    static XPOption::PointerReader reader;
+    return reader;
+}
+
+QPoint PointerPos() {
+    return Reader() ? Reader()() : QCursor::pos();
+}
+
+// This program's close button: the true-value looks equal the false-value ones.
+XPOption::Pictures ClosePictures() {
+    const QPixmap rest(QStringLiteral(":/tavrel/close_rest.png"));
+    const QPixmap over(QStringLiteral(":/tavrel/close_over.png"));
+    const QPixmap down(QStringLiteral(":/tavrel/close_down.png"));
+    return {rest, over, down, rest, over, down};
+}
+
+void SetWhiteBackground(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+XPOption::XPOption(QWidget* parent)
+    : QWidget(parent),
+      imgCheckBox_(new QLabel(this)),
+      label1_(new QLabel(QString::fromUtf8(kDefaultCaption), this)),
+      timer1_(new QTimer(this)) {
+    SetWhiteBackground(this);
+    // Both parts pass their mouse events to the control.
+    imgCheckBox_->setObjectName(QStringLiteral("imgCheckBox"));
+    imgCheckBox_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label1_->setTextFormat(Qt::PlainText);
+    SetWhiteBackground(label1_);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(kPollMs);
+    connect(timer1_, &QTimer::timeout, this, &XPOption::Tick);
+
+    // The control takes the focus (first in the main window's order) but shows
+    // no focus mark: the title strip looks the same with or without it, and no
+    // key does anything.
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setPictures(ClosePictures());
+    label1_->adjustSize();
+}
+
+QString XPOption::caption() const {
+    return label1_->text();
+}
+
+void XPOption::setCaption(const QString& caption) {
+    label1_->setText(caption);
+    label1_->adjustSize();
+    updateGeometry();
+}
+
+// Label1 follows the control's state, so a disabled caption is greyed.
+void XPOption::setControlEnabled(bool enabled) {
+    setEnabled(enabled);
+}
+
+void XPOption::setValue(bool value) {
+    value_ = value;
+    Show(Look::Resting);
+}
+
+QFont XPOption::captionFont() const {
+    return label1_->font();
+}
+
+void XPOption::setCaptionFont(const QFont& font) {
+    label1_->setFont(font);
+    label1_->adjustSize();
+    updateGeometry();
+}
+
+void XPOption::setPictures(const Pictures& pictures) {
+    pictures_ = pictures;
+    const QSize size = pictures_.none.deviceIndependentSize().toSize();
+    imgCheckBox_->setGeometry(QRect(QPoint(0, 0), size));
+    label1_->move(kCaptionLeft, 0);
+    // The height is always that of the pictures; the width stays as set.
+    setFixedHeight(size.height());
+    Show(look_);
+}
+
+void XPOption::SetPointerReader(PointerReader reader) {
+    Reader() = std::move(reader);
+}
+
+QSize XPOption::sizeHint() const {
+    const int width =
+        caption().isEmpty() ? imgCheckBox_->width() : label1_->x() + label1_->sizeHint().width();
+    return {width, imgCheckBox_->height()};
+}
+
+void XPOption::mousePressEvent(QMouseEvent*) {
+    pressed_ = true;
+    Show(Look::Pressed);
+}
+
+void XPOption::mouseMoveEvent(QMouseEvent*) {
+    if (pressed_) return;  // the pressed picture stays, also off the control
+    Show(Look::Over);
+    hoverPoint_ = PointerPos();
+    if (!timer1_->isActive()) timer1_->start();
+}
+
+// Qt keeps the mouse with the control from the press to the release, so the
+// release counts wherever the pointer then is.
+void XPOption::mouseReleaseEvent(QMouseEvent*) {
+    pressed_ = false;
+    value_ = !value_;
+    const QPointer<XPOption> alive(this);
+    emit ValueChanged(value_);
+    if (!alive) return;  // the handler closed the window holding the control
+    Show(Look::Resting);
+}
+
+// The window system tells nothing when the pointer leaves, so the pointer
+// counts as gone once it stands elsewhere than at the last move over the control.
+void XPOption::Tick() {
+    if (pressed_ || PointerPos() == hoverPoint_) return;
+    Show(Look::Resting);
+    timer1_->stop();
+}
+
+void XPOption::Show(Look look) {
+    look_ = look;
+    const QPixmap* picture = nullptr;
+    switch (look) {
+        case Look::Resting:
+            picture = value_ ? &pictures_.checked : &pictures_.none;
+            break;
+        case Look::Over:
+            picture = value_ ? &pictures_.checkedOver : &pictures_.over;
+            break;
+        case Look::Pressed:
+            picture = value_ ? &pictures_.checkedDown : &pictures_.down;
+            break;
+    }
+    imgCheckBox_->setPixmap(*picture);
+}
