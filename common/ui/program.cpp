@@ -24,16 +24,17 @@ void SetUpProgram(QApplication& app) {
     // keep the widths they were laid out for.
     const QStringList serif{QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
                             QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")};
-    const QStringList sans{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"),
-                           QStringLiteral("Noto Serif CJK SC")};
     QFont::insertSubstitutions(QStringLiteral("宋体"), serif);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), serif);
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               QStringList{QStringLiteral("DejaVu Sans")} + sans);
-    QFont::insertSubstitutions(QStringLiteral("Verdana"),
-                               QStringList{QStringLiteral("DejaVu Sans")} + sans);
+    // Latin faces of the designs; their Chinese characters come from the Song
+    // face, as font linking does on the desktops they were drawn on.
+    const QStringList latin{QStringLiteral("DejaVu Sans"), serif.first()};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), latin);
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), latin);
 
-    QFont ui(QStringLiteral("Noto Sans CJK SC"));
+    // The default face of Chinese forms: the Song face at 9 pt. One Chinese
+    // face for the whole window also keeps start-up light.
+    QFont ui(QStringLiteral("宋体"));
     ui.setPointSizeF(9);
     QApplication::setFont(ui);
 }
