@@ -1,0 +1,50 @@
+#include "classic_form.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace calc {
+namespace {
+
+// One Windows style for all classic controls, owned by the application.
+QStyle* ClassicStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = QStyleFactory::create(QStringLiteral("Windows"));
+        if (style) style->setParent(qApp);
+    }
+    return style;
+}
+
+}  // namespace
+
+void SetFixedSingleBorder(QWidget* window) {
+    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    window->setFixedSize(window->size());
+}
+
+void SetClassicLook(QWidget* control) {
+    if (QStyle* style = ClassicStyle()) control->setStyle(style);
+}
+
+void SetGraphicalButton(QPushButton* button, const QColor& back) {
+    SetClassicLook(button);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, back);
+    button->setPalette(palette);
+}
+
+void FillPickList(QComboBox* combo, const QStringList& items, const QString& shown) {
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(items);
+    combo->setCompleter(nullptr);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(shown);
+}
+
+}  // namespace calc

@@ -1,0 +1,32 @@
+// The look and behaviour shared by the classic calculator windows: a fixed
+// single border, push buttons drawn in the back colour, pick-lists that take
+// typed text as it stands.
+#pragma once
+
+#include <QColor>
+#include <QStringList>
+
+class QComboBox;
+class QPushButton;
+class QWidget;
+
+namespace calc {
+
+// A fixed single border at the window's present size, with a title bar
+// holding the close box only (no minimise or maximise box).
+void SetFixedSingleBorder(QWidget* window);
+
+// The classic look of a control: a frame's caption sits on its etched
+// border (so its contents keep their places), a button has a raised 3-D edge.
+void SetClassicLook(QWidget* control);
+
+// The graphical button style: a flat face in the given back colour inside
+// the classic raised 3-D edge, rather than the platform's gradient.
+void SetGraphicalButton(QPushButton* button, const QColor& back);
+
+// Fills an editable pick-list with its items in order and shows `shown`
+// with no item selected. Typed text stays exactly as typed: no completion
+// from the items, and Enter adds nothing to the list.
+void FillPickList(QComboBox* combo, const QStringList& items, const QString& shown);
+
+}  // namespace calc

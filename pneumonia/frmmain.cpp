@@ -1,0 +1,103 @@
+#include "frmmain.h"
+
+#include <QCloseEvent>
+#include <QFont>
+
+#include "about_box.h"
+#include "classic_form.h"
+#include "remind.h"
+#include "ui_frmmain.h"
+
+namespace pneumonia {
+namespace {
+
+const QColor kBackColour(0xE0, 0xE0, 0xE0);
+
+// Designer keeps whole point sizes only.
+void SetPointSize(QWidget* widget, qreal points) {
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    widget->setFont(font);
+}
+
+std::string TextOf(const QWidget* field) {
+    return calc::ToStd(calc::FieldText(field));
+}
+
+}  // namespace
+
+frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmmain>()) {
+    ui->setupUi(this);
+    calc::SetFixedSingleBorder(this);
+    for (QPushButton* button : {ui->Command1, ui->Command2, ui->Command3}) {
+        calc::SetGraphicalButton(button, kBackColour);
+    }
+    SetPointSize(ui->Combo1, 14.25);
+    SetPointSize(ui->Text1, 14.25);
+    for (QGroupBox* frame : findChildren<QGroupBox*>()) calc::SetClassicLook(frame);
+    for (QCheckBox* check : findChildren<QCheckBox*>()) SetPointSize(check, 10.5);
+    for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+
+    connect(ui->Command1, &QPushButton::clicked, this, &frmmain::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &frmmain::Command2_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &QWidget::close);
+
+    Form_Load();
+    ui->Command3->setFocus();
+}
+
+frmmain::~frmmain() = default;
+
+void frmmain::Form_Load() {
+    calc::FillPickList(ui->Combo1, {QString::fromUtf8(kMale), QString::fromUtf8(kFemale)},
+                       QString::fromUtf8(kMale));
+}
+
+PneumoniaFields frmmain::Fields() const {
+    PneumoniaFields f;
+    f.combo1 = TextOf(ui->Combo1);
+    f.text1 = TextOf(ui->Text1);
+    f.text2 = TextOf(ui->Text2);
+    f.text3 = TextOf(ui->Text3);
+    f.text4 = TextOf(ui->Text4);
+    f.text5 = TextOf(ui->Text5);
+    f.text6 = TextOf(ui->Text6);
+    f.text7 = TextOf(ui->Text7);
+    f.text8 = TextOf(ui->Text8);
+    f.text9 = TextOf(ui->Text9);
+    f.text10 = TextOf(ui->Text10);
+    f.check1 = ui->Check1->isChecked();
+    f.check2 = ui->Check2->isChecked();
+    f.check3 = ui->Check3->isChecked();
+    f.check4 = ui->Check4->isChecked();
+    f.check5 = ui->Check5->isChecked();
+    f.check6 = ui->Check6->isChecked();
+    f.check7 = ui->Check7->isChecked();
+    f.check8 = ui->Check8->isChecked();
+    return f;
+}
+
+void frmmain::Command1_Click() {
+    calc::ApplyOutcome(this, PneumoniaClick(Fields()));
+}
+
+void frmmain::Command2_Click() {
+    calc::AboutInfo info;
+    info.title = QStringLiteral("关于Ovidan软件");
+    info.beforeVersion = QStringLiteral("   版本 ");
+    info.major = PROGRAM_VERSION_MAJOR;
+    info.minor = PROGRAM_VERSION_MINOR;
+    info.revision = PROGRAM_VERSION_PATCH;
+    info.variant = calc::AboutVariant::Linked;
+    info.clientTwips = QSize(4305, 1545);
+    info.email = QString::fromUtf8(calc::kMakerFirstEmail);
+    info.icon = QStringLiteral(":/common/about_folder.png");
+    calc::ShowAbout(info);
+}
+
+void frmmain::closeEvent(QCloseEvent* event) {
+    calc::CloseAbout();
+    event->accept();
+}
+
+}  // namespace pneumonia

@@ -1,0 +1,35 @@
+// The main window of Ovidan: the findings, the total and the risk class.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "pneumonia_core.h"
+
+namespace Ui {
+class frmmain;
+}
+
+namespace pneumonia {
+
+class frmmain : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit frmmain(QWidget* parent = nullptr);
+    ~frmmain() override;
+
+  protected:
+    // Every close request is granted; an open about box goes with the window.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void Form_Load();
+    void Command1_Click();  // the score button
+    void Command2_Click();  // the about button
+    PneumoniaFields Fields() const;
+
+    std::unique_ptr<Ui::frmmain> ui;
+};
+
+}  // namespace pneumonia

@@ -1,0 +1,185 @@
+#include "frmmain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "about_box.h"
+#include "program.h"
+
+namespace {
+
+const QString kClassV =
+    QStringLiteral("Ovidan分析为:V级  估计 死亡率27.0-31.1%，处于高度风险，建议加强治疗");
+
+}  // namespace
+
+class FrmMainTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<pneumonia::frmmain> window;
+
+    template <typename T>
+    T* Child(const char* name) {
+        T* child = window->findChild<T*>(QLatin1String(name));
+        if (!child) qFatal("no control %s", name);
+        return child;
+    }
+    void Click(const char* button) {
+        QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton);
+    }
+    QString Total() { return Child<QLabel>("Label1")->text(); }
+    QString ClassText() { return Child<QPlainTextEdit>("Text11")->toPlainText(); }
+
+    // A female patient aged 5 with otherwise normal findings: a total of -5.
+    void EnterNegativeTotal() {
+        Child<QComboBox>("Combo1")->setEditText(QStringLiteral("女性"));
+        const std::pair<const char*, const char*> texts[] = {
+            {"Text1", "5"},   {"Text2", "20"},  {"Text3", "120"}, {"Text4", "37"},  {"Text5", "80"},
+            {"Text6", "7.4"}, {"Text10", "80"}, {"Text7", "5"},   {"Text8", "140"}, {"Text9", "5"}};
+        for (const auto& [name, text] : texts) Child<QLineEdit>(name)->setText(text);
+    }
+
+    static QStringList VisibleWindows() {
+        QStringList names;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible()) names << w->objectName();
+        }
+        return names;
+    }
+
+  private slots:
+    void initTestCase() {
+        calc::SetUpProgram(*qApp);
+        // The tests close the last window many times; the test run goes on.
+        qApp->setQuitOnLastWindowClosed(false);
+    }
+
+    void init() {
+        window = std::make_unique<pneumonia::frmmain>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup() {
+        calc::CloseAbout();
+        window.reset();
+    }
+
+    void startsWithTheSexShownButNoItemSelected() {
+        QComboBox* combo = Child<QComboBox>("Combo1");
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->currentText(), QStringLiteral("男性"));
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->itemText(0), QStringLiteral("男性"));
+        QCOMPARE(combo->itemText(1), QStringLiteral("女性"));
+    }
+
+    void isFixedWithTheCloseBoxOnly() {
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window->minimumSize(), QSize(475, 390));
+        QCOMPARE(window->maximumSize(), QSize(475, 390));
+    }
+
+    void tabOrderStartsAtTheExitButton() {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(QApplication::focusWidget(), Child<QPushButton>("Command3"));
+        const QStringList expected{"Command1", "Command2", "Combo1", "Text1",  "Check1",  "Check2",
+                                   "Check3",   "Check4",   "Check5", "Check6", "Check7",  "Text2",
+                                   "Text3",    "Text4",    "Text5",  "Text6",  "Text7",   "Text8",
+                                   "Text9",    "Text10",   "Check8", "Text11", "Command3"};
+        QStringList visited;
+        for (qsizetype k = 0; k < expected.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            // An editable combo box hands its focus to its line edit.
+            if (auto* combo = qobject_cast<QComboBox*>(focus->parentWidget())) focus = combo;
+            visited << focus->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void initialValuesScoreClassV() {
+        Click("Command1");
+        QCOMPARE(Total(), QStringLiteral("170分"));
+        QCOMPARE(ClassText(), kClassV);
+    }
+
+    // Qt's combo box would complete "男" to "男性" as it is typed, and turn
+    // the patient male.
+    void typedSexTextStaysAsTyped() {
+        QComboBox* combo = Child<QComboBox>("Combo1");
+        // Completion only happens in a focused field of the active window.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        combo->setFocus();
+        combo->clearEditText();
+        QTest::sendKeyEvent(QTest::Click, combo->lineEdit(), Qt::Key_unknown, QStringLiteral("男"),
+                            Qt::NoModifier);
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCOMPARE(combo->currentText(), QStringLiteral("男"));
+        QCOMPARE(combo->count(), 2);
+        Click("Command1");
+        QCOMPARE(Total(), QStringLiteral("160分"));
+    }
+
+    void negativeTotalKeepsTheClassText() {
+        EnterNegativeTotal();
+        Click("Command1");
+        QCOMPARE(Total(), QStringLiteral("-5分"));
+        QCOMPARE(ClassText(), QStringLiteral("评价"));
+
+        Child<QLineEdit>("Text1")->setText(QStringLiteral("200"));
+        Click("Command1");
+        QCOMPARE(ClassText(), kClassV);
+        Child<QLineEdit>("Text1")->setText(QStringLiteral("5"));
+        Click("Command1");
+        QCOMPARE(Total(), QStringLiteral("-5分"));
+        QCOMPARE(ClassText(), kClassV);
+    }
+
+    void everyInputHasAnAccessibleName() {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            const bool input = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                               qobject_cast<QPlainTextEdit*>(w);
+            if (input && w->parentWidget() && !qobject_cast<QComboBox*>(w->parentWidget())) {
+                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+            }
+        }
+        QCOMPARE(Child<QLineEdit>("Text2")->accessibleName(), Child<QLabel>("Label5")->text());
+    }
+
+    void aboutBoxShowsThisProgramsVersion() {
+        Click("Command2");
+        QWidget* about = calc::OpenAboutBox();
+        QVERIFY(about);
+        const QLabel* title = about->findChild<QLabel*>(QStringLiteral("Label1"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("关于Ovidan软件   版本 1.0.4"));
+    }
+
+    void closingTheWindowClosesTheAboutBox() {
+        Click("Command2");
+        QVERIFY(calc::OpenAboutBox());
+        QVERIFY(calc::OpenAboutBox()->isVisible());
+
+        Click("Command3");
+        QVERIFY(!window->isVisible());
+        QTRY_VERIFY(!calc::OpenAboutBox());
+        QCOMPARE(VisibleWindows(), QStringList());
+    }
+};
+
+QTEST_MAIN(FrmMainTest)
+#include "frmmain_test.moc"
