@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QWindow>
 
 #include "about_box.h"
@@ -88,6 +89,10 @@ void FrmMain::score() {
 }
 
 void FrmMain::chooseMarker() {
+    // Tab stops at the chosen option only, as in an option group.
+    for (QRadioButton* option : {ui->Option1, ui->Option2}) {
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
     if (ui->Option2->isChecked()) {
         SetFieldState(ui->Text3, false);
         SetFieldState(ui->Text5, true);
@@ -114,11 +119,27 @@ void FrmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
-    // A press on the title strip or its text drags the window, as a caption would.
-    if (event->type() == QEvent::MouseButtonPress &&
-        (watched == ui->ImgTitle || watched == ui->Label1)) {
-        if (QWindow* w = windowHandle()) w->startSystemMove();
-        return true;
+    // A press on the title strip or its text drags the window, as a caption
+    // would. The window system moves it where it can; where it cannot (no
+    // window manager), the window follows the pointer itself.
+    if (watched != ui->ImgTitle && watched != ui->Label1) {
+        return QWidget::eventFilter(watched, event);
     }
-    return QWidget::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            QWindow* w = windowHandle();
+            dragging = !(w && w->startSystemMove());
+            dragOffset = mouse->globalPosition().toPoint() - pos();
+            return true;
+        }
+        case QEvent::MouseMove:
+            if (dragging) move(mouse->globalPosition().toPoint() - dragOffset);
+            return dragging;
+        case QEvent::MouseButtonRelease:
+            dragging = false;
+            return true;
+        default:
+            return QWidget::eventFilter(watched, event);
+    }
 }

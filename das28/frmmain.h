@@ -31,4 +31,6 @@ private:
 
     std::unique_ptr<Ui::FrmMain> ui;
     QPointer<FrmPicture> picture;
+    bool dragging = false;  // moving the window by hand
+    QPoint dragOffset;
 };

@@ -59,6 +59,18 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), child<QWidget>("CmdEnd"));
     }
 
+    void focusMovesInTheDesignedOrder() {
+        QStringList order;
+        for (int i = 0; i < 11; ++i) {
+            order << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        // The disabled ESR field is skipped; of the two options only the chosen one stops.
+        QCOMPARE(order, QStringList({"CmdEnd", "CmdOperation", "CmdAbout", "CmdExit", "Text1",
+                                     "Text2", "Text4", "Text5", "Option2", "CmdExplain",
+                                     "CmdEnd"}));
+    }
+
     void scoresByEitherMarker_data() {
         QTest::addColumn<bool>("esr");
         QTest::addColumn<QString>("marker");
@@ -158,6 +170,19 @@ private slots:
         QCOMPARE(open, 1);
         window->close();
         QTRY_VERIFY(picture.isNull());
+    }
+
+    void titleStripDragsTheWindow() {
+        // Offscreen there is no window manager to hand the move to: the window
+        // follows the pointer itself.
+        QWidget* title = child<QWidget>("ImgTitle");
+        const QPoint start = window->pos();
+        QTest::mousePress(title, Qt::LeftButton, {}, QPoint(100, 10));
+        QMouseEvent move(QEvent::MouseMove, QPointF(70, 50), title->mapToGlobal(QPointF(70, 50)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(title, &move);
+        QCOMPARE(window->pos(), start + QPoint(-30, 40));
+        QTest::mouseRelease(title, Qt::LeftButton, {}, QPoint(70, 50));
     }
 
     void aboutBoxOutlivesTheWindow() {
