@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -37,6 +38,14 @@ void SetGraphicalButton(QPushButton* button, const QColor& back) {
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, back);
     button->setPalette(palette);
+}
+
+void SetUpClassicForm(QWidget* form, const QColor& buttonBack) {
+    SetFixedSingleBorder(form);
+    for (QGroupBox* frame : form->findChildren<QGroupBox*>()) SetClassicLook(frame);
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        SetGraphicalButton(button, buttonBack);
+    }
 }
 
 void FillPickList(QComboBox* combo, const QStringList& items, const QString& shown) {

@@ -28,13 +28,9 @@ std::string TextOf(const QWidget* field) {
 
 frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmmain>()) {
     ui->setupUi(this);
-    calc::SetFixedSingleBorder(this);
-    for (QPushButton* button : {ui->Command1, ui->Command2, ui->Command3}) {
-        calc::SetGraphicalButton(button, kBackColour);
-    }
+    calc::SetUpClassicForm(this, kBackColour);
     SetPointSize(ui->Combo1, 14.25);
     SetPointSize(ui->Text1, 14.25);
-    for (QGroupBox* frame : findChildren<QGroupBox*>()) calc::SetClassicLook(frame);
     for (QCheckBox* check : findChildren<QCheckBox*>()) SetPointSize(check, 10.5);
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
 

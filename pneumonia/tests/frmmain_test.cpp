@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "about_box.h"
+#include "form_probe.h"
 #include "program.h"
 
 namespace {
@@ -28,9 +29,7 @@ class FrmMainTest : public QObject {
 
     template <typename T>
     T* Child(const char* name) {
-        T* child = window->findChild<T*>(QLatin1String(name));
-        if (!child) qFatal("no control %s", name);
-        return child;
+        return calc::probe::Child<T>(window.get(), name);
     }
     void Click(const char* button) {
         QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton);
@@ -47,14 +46,6 @@ class FrmMainTest : public QObject {
         for (const auto& [name, text] : texts) Child<QLineEdit>(name)->setText(text);
     }
 
-    static QStringList VisibleWindows() {
-        QStringList names;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible()) names << w->objectName();
-        }
-        return names;
-    }
-
   private slots:
     void initTestCase() {
         calc::SetUpProgram(*qApp);
@@ -65,7 +56,9 @@ class FrmMainTest : public QObject {
     void init() {
         window = std::make_unique<pneumonia::frmmain>();
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Focus and completion need the active window.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
     void cleanup() {
@@ -92,22 +85,12 @@ class FrmMainTest : public QObject {
     }
 
     void tabOrderStartsAtTheExitButton() {
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QCOMPARE(QApplication::focusWidget(), Child<QPushButton>("Command3"));
+        QCOMPARE(calc::probe::FocusedControl(), Child<QPushButton>("Command3"));
         const QStringList expected{"Command1", "Command2", "Combo1", "Text1",  "Check1",  "Check2",
                                    "Check3",   "Check4",   "Check5", "Check6", "Check7",  "Text2",
                                    "Text3",    "Text4",    "Text5",  "Text6",  "Text7",   "Text8",
                                    "Text9",    "Text10",   "Check8", "Text11", "Command3"};
-        QStringList visited;
-        for (qsizetype k = 0; k < expected.size(); ++k) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget* focus = QApplication::focusWidget();
-            // An editable combo box hands its focus to its line edit.
-            if (auto* combo = qobject_cast<QComboBox*>(focus->parentWidget())) focus = combo;
-            visited << focus->objectName();
-        }
-        QCOMPARE(visited, expected);
+        QCOMPARE(calc::probe::TabWalk(expected.size()), expected);
     }
 
     void initialValuesScoreClassV() {
@@ -116,17 +99,11 @@ class FrmMainTest : public QObject {
         QCOMPARE(ClassText(), kClassV);
     }
 
-    // Qt's combo box would complete "男" to "男性" as it is typed, and turn
-    // the patient male.
+    // Qt's combo box would complete a typed start of the male item to the
+    // whole item, and turn the patient male; Enter would add an item.
     void typedSexTextStaysAsTyped() {
         QComboBox* combo = Child<QComboBox>("Combo1");
-        // Completion only happens in a focused field of the active window.
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        combo->setFocus();
-        combo->clearEditText();
-        QTest::sendKeyEvent(QTest::Click, combo->lineEdit(), Qt::Key_unknown, QStringLiteral("男"),
-                            Qt::NoModifier);
+        calc::probe::TypeInto(combo, QStringLiteral("男"));
         QTest::keyClick(combo, Qt::Key_Return);
         QCOMPARE(combo->currentText(), QStringLiteral("男"));
         QCOMPARE(combo->count(), 2);
@@ -177,7 +154,7 @@ class FrmMainTest : public QObject {
         Click("Command3");
         QVERIFY(!window->isVisible());
         QTRY_VERIFY(!calc::OpenAboutBox());
-        QCOMPARE(VisibleWindows(), QStringList());
+        QCOMPARE(calc::probe::VisibleWindows(), QStringList());
     }
 };
 

@@ -1,0 +1,80 @@
+#include "frmmain.h"
+
+#include <span>
+
+#include "about_box.h"
+#include "classic_form.h"
+#include "remind.h"
+#include "ui_frmmain.h"
+
+namespace stone {
+namespace {
+
+const QColor kBackColour(0xE0, 0xE0, 0xE0);
+
+// Fills a pick-list with its items, showing the item `shown` without
+// selecting it.
+void FillItems(QComboBox* combo, std::span<const StoneItem> items, std::size_t shown) {
+    QStringList texts;
+    for (const StoneItem& item : items) texts << QString::fromUtf8(item.text);
+    calc::FillPickList(combo, texts, texts.at(static_cast<qsizetype>(shown)));
+}
+
+std::string TextOf(const QWidget* field) {
+    return calc::ToStd(calc::FieldText(field));
+}
+
+}  // namespace
+
+frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmmain>()) {
+    ui->setupUi(this);
+    calc::SetUpClassicForm(this, kBackColour);
+    // Label3 keeps its designed size; the others fit their captions.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label != ui->Label3) label->adjustSize();
+    }
+
+    connect(ui->Command1, &QPushButton::clicked, this, &frmmain::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &frmmain::Command2_Click);
+    connect(ui->Command3, &QPushButton::clicked, this, &QWidget::close);
+
+    Form_Load();
+    ui->Combo1->setFocus();
+}
+
+frmmain::~frmmain() = default;
+
+void frmmain::Form_Load() {
+    FillItems(ui->Combo1, kSexItems, 0);
+    FillItems(ui->Combo2, kPainDurationItems, 2);
+    FillItems(ui->Combo3, kRaceItems, 1);
+    FillItems(ui->Combo4, kNauseaItems, 1);
+    FillItems(ui->Combo5, kHaematuriaItems, 1);
+    factors = StoneFactors{};
+}
+
+StoneChoices frmmain::Choices() const {
+    return {TextOf(ui->Combo1), TextOf(ui->Combo2), TextOf(ui->Combo3), TextOf(ui->Combo4),
+            TextOf(ui->Combo5)};
+}
+
+void frmmain::Command1_Click() {
+    const StoneScore score = StoneClick(Choices(), factors);
+    factors = score.factors;
+    calc::ApplyOutcome(this, score.outcome);
+}
+
+void frmmain::Command2_Click() {
+    calc::AboutInfo info;
+    info.title = QStringLiteral("STONE score（Dorvanek）");
+    info.beforeVersion = QStringLiteral("   版本 ");
+    info.major = PROGRAM_VERSION_MAJOR;
+    info.minor = PROGRAM_VERSION_MINOR;
+    info.revision = PROGRAM_VERSION_PATCH;
+    info.variant = calc::AboutVariant::Plain;
+    info.clientTwips = QSize(6795, 1650);
+    info.icon = QStringLiteral(":/common/about_folder.png");
+    calc::ShowAbout(info);
+}
+
+}  // namespace stone

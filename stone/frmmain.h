@@ -1,0 +1,32 @@
+// The main window of Lunfar: five pick-lists and the rated STONE score.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "stone_core.h"
+
+namespace Ui {
+class frmmain;
+}
+
+namespace stone {
+
+class frmmain : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit frmmain(QWidget* parent = nullptr);
+    ~frmmain() override;
+
+  private:
+    void Form_Load();
+    void Command1_Click();  // the score button
+    void Command2_Click();  // the about button
+    StoneChoices Choices() const;
+
+    std::unique_ptr<Ui::frmmain> ui;
+    StoneFactors factors;  // the points of the last click that set them
+};
+
+}  // namespace stone

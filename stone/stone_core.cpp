@@ -1,0 +1,45 @@
+#include "stone_core.h"
+
+#include "number_text.h"
+
+namespace stone {
+namespace {
+
+int PointsOf(std::span<const StoneItem> items, std::string_view text, int held) {
+    for (const StoneItem& item : items) {
+        if (calc::TextEquals(text, item.text)) return item.points;
+    }
+    return held;
+}
+
+}  // namespace
+
+StoneFactors UpdateStoneFactors(const StoneChoices& c, const StoneFactors& held) {
+    StoneFactors f;
+    f.sex = PointsOf(kSexItems, c.sex, held.sex);
+    f.painDuration = PointsOf(kPainDurationItems, c.painDuration, held.painDuration);
+    f.race = PointsOf(kRaceItems, c.race, held.race);
+    f.nausea = PointsOf(kNauseaItems, c.nausea, held.nausea);
+    f.haematuria = PointsOf(kHaematuriaItems, c.haematuria, held.haematuria);
+    return f;
+}
+
+const char* StoneBandText(int total) {
+    if (total >= 10) return "分。评价：高风险。";
+    if (total >= 6 && total <= 9) return "分。评价：中度风险。";
+    return "分。评价：低风险。";
+}
+
+std::string StoneResultText(int total) {
+    return "美国耶鲁大学医学院急诊内科的Dorvanek 结石评分为：" + calc::ResultText(total) +
+           StoneBandText(total);
+}
+
+StoneScore StoneClick(const StoneChoices& choices, const StoneFactors& held) {
+    StoneScore score;
+    score.factors = UpdateStoneFactors(choices, held);
+    score.outcome.writes.push_back({"Text1", StoneResultText(score.factors.Total())});
+    return score;
+}
+
+}  // namespace stone

@@ -1,0 +1,65 @@
+// The STONE score of a ureteral stone, its risk bands and the click of the
+// score button, without the window.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "outcome.h"
+
+namespace stone {
+
+// One item of a pick-list and the points it earns.
+struct StoneItem {
+    const char* text;
+    int points;
+};
+
+// The items of each pick-list, in list order.
+inline constexpr StoneItem kSexItems[] = {{"男性", 2}, {"女性", 0}};
+inline constexpr StoneItem kPainDurationItems[] = {{">24小时", 0}, {"6—24小时", 1}, {"<6小时", 3}};
+inline constexpr StoneItem kRaceItems[] = {{"黑色人种", 0}, {"非黑色人种", 3}};
+inline constexpr StoneItem kNauseaItems[] = {{"无", 0}, {"仅恶心", 1}, {"呕吐", 2}};
+inline constexpr StoneItem kHaematuriaItems[] = {{"阴性", 0}, {"阳性", 3}};
+
+// The points of the five factors, kept by the window from click to click.
+struct StoneFactors {
+    int sex = 0;
+    int painDuration = 0;
+    int race = 0;
+    int nausea = 0;  // nausea or vomiting
+    int haematuria = 0;
+
+    int Total() const { return sex + painDuration + race + nausea + haematuria; }
+    bool operator==(const StoneFactors&) const = default;
+};
+
+// The texts of the five pick-lists, Combo1 to Combo5.
+struct StoneChoices {
+    std::string sex;
+    std::string painDuration;
+    std::string race;
+    std::string nausea;
+    std::string haematuria;
+};
+
+// A pick-list text that equals one of its items gives that item's points;
+// any other text (typed or cleared) keeps the points the factor had.
+StoneFactors UpdateStoneFactors(const StoneChoices& choices, const StoneFactors& held);
+
+// The band text that follows the total.
+const char* StoneBandText(int total);
+
+// The sentence of the result box for a total.
+std::string StoneResultText(int total);
+
+struct StoneScore {
+    StoneFactors factors;   // to be kept for the next click
+    calc::Outcome outcome;  // writes "Text1"
+};
+
+// The click of the score button.
+StoneScore StoneClick(const StoneChoices& choices, const StoneFactors& held);
+
+}  // namespace stone
