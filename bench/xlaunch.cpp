@@ -5,6 +5,7 @@
 //
 //   xlaunch [--timeout S] [--settle MS] [--after CMD] [--close] PROGRAM [ARGS...]
 //
+// CMD runs with XLAUNCH_WINDOW set to the id of the window that appeared.
 // Prints one line: mapped_ms=<ms> peak_rss_kb=<kB> exit=<status>.
 // Exits non-zero when no window appears in time or the program does not end
 // cleanly after being asked to close.
@@ -150,6 +151,8 @@ int main(int argc, char** argv) {
     }
 
     if (settleMs > 0) usleep(static_cast<useconds_t>(settleMs) * 1000);
+    // The command can find the window it is about in XLAUNCH_WINDOW.
+    setenv("XLAUNCH_WINDOW", std::to_string(mapped).c_str(), 1);
     if (!after.empty() && std::system(after.c_str()) != 0) {
         std::fprintf(stderr, "xlaunch: the command after mapping failed\n");
     }

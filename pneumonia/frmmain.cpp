@@ -1,10 +1,10 @@
 #include "frmmain.h"
 
 #include <QCloseEvent>
-#include <QFont>
 
 #include "about_box.h"
 #include "classic_form.h"
+#include "program.h"
 #include "remind.h"
 #include "ui_frmmain.h"
 
@@ -12,13 +12,6 @@ namespace pneumonia {
 namespace {
 
 const QColor kBackColour(0xE0, 0xE0, 0xE0);
-
-// Designer keeps whole point sizes only.
-void SetPointSize(QWidget* widget, qreal points) {
-    QFont font = widget->font();
-    font.setPointSizeF(points);
-    widget->setFont(font);
-}
 
 std::string TextOf(const QWidget* field) {
     return calc::ToStd(calc::FieldText(field));
@@ -29,9 +22,7 @@ std::string TextOf(const QWidget* field) {
 frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmmain>()) {
     ui->setupUi(this);
     calc::SetUpClassicForm(this, kBackColour);
-    SetPointSize(ui->Combo1, 14.25);
-    SetPointSize(ui->Text1, 14.25);
-    for (QCheckBox* check : findChildren<QCheckBox*>()) SetPointSize(check, 10.5);
+    calc::ApplyDesignFonts(this);
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
 
     connect(ui->Command1, &QPushButton::clicked, this, &frmmain::Command1_Click);
