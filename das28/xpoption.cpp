@@ -62,7 +62,18 @@ XPOption::XPOption(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setPictures(ClosePictures());
-    label1_->adjustSize();
+    fitCaption();
+}
+
+// The caption label sizes itself to its text. An empty caption (the close
+// button's) takes no room, and its font is then never measured, which keeps
+// an unused face from being loaded at start-up.
+void XPOption::fitCaption() {
+    if (label1_->text().isEmpty()) {
+        label1_->resize(0, 0);
+    } else {
+        label1_->adjustSize();
+    }
 }
 
 QString XPOption::caption() const {
@@ -71,7 +82,7 @@ QString XPOption::caption() const {
 
 void XPOption::setCaption(const QString& caption) {
     label1_->setText(caption);
-    label1_->adjustSize();
+    fitCaption();
     updateGeometry();
 }
 
@@ -91,7 +102,7 @@ QFont XPOption::captionFont() const {
 
 void XPOption::setCaptionFont(const QFont& font) {
     label1_->setFont(font);
-    label1_->adjustSize();
+    fitCaption();
     updateGeometry();
 }
 

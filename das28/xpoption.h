@@ -64,6 +64,7 @@ class XPOption : public QWidget {
 
   private:
     void Show(Look look);
+    void fitCaption();
     void Tick();
 
     QLabel* imgCheckBox_;

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
 #include <QTranslator>
 #include <QVariant>
 #include <QWidget>
@@ -13,12 +14,17 @@
 namespace calc {
 
 void SetUpProgram(QApplication& app) {
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                         QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        app.installTranslator(translator);
-    }
+    // Qt's own texts (the message box buttons, the fields' context menus)
+    // are first needed after the window is up: load them once the event
+    // loop runs, so the first window does not wait for them.
+    QTimer::singleShot(0, &app, [&app] {
+        auto* translator = new QTranslator(&app);
+        if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                             QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            app.installTranslator(translator);
+        }
+    });
 
     // AR PL UMing is a Song face with half-width Latin letters, so captions
     // keep the widths they were laid out for.
