@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -56,8 +57,9 @@ private slots:
 
     void theBoxIsTitledAndModal() {
         calc::SetRemindHook({});
+        QCoreApplication::processEvents();  // Qt's Chinese texts arrive with the event loop
         QMessageBox* seen = nullptr;
-        QString title, text;
+        QString title, text, ok;
         Qt::WindowModality modality = Qt::NonModal;
         QTimer::singleShot(0, [&] {
             seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -65,6 +67,7 @@ private slots:
             title = seen->windowTitle();
             text = seen->text();
             modality = seen->windowModality();
+            ok = seen->button(QMessageBox::Ok)->text();
             seen->accept();
         });
         calc::Remind("资料不全，不能计算");
@@ -72,6 +75,7 @@ private slots:
         QCOMPARE(title, QString("提醒"));
         QCOMPARE(text, QString("资料不全，不能计算"));
         QCOMPARE(modality, Qt::ApplicationModal);
+        QCOMPARE(ok, QString("确定"));
     }
 
 private:
