@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    app.setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
     calc::SetUpProgram(app);
     FrmMain window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);

@@ -5,6 +5,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    app.setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
     calc::SetUpProgram(app);
 
     pneumonia::frmmain window;
