@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "classic_form.h"
 #include "program.h"
 
 namespace calc {
@@ -79,11 +80,10 @@ class AboutBox : public QWidget {
     explicit AboutBox(const AboutInfo& info) : linked_(info.variant != AboutVariant::Plain) {
         setObjectName(QStringLiteral("frmabout"));
         setAttribute(Qt::WA_DeleteOnClose);
-        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                       Qt::MSWindowsFixedSizeDialogHint);
         setWindowTitle(QString::fromUtf8(kCaption));
         setWindowIcon(QIcon(info.icon));
-        setFixedSize(Twips(info.clientTwips.width()), Twips(info.clientTwips.height()));
+        resize(Twips(info.clientTwips.width()), Twips(info.clientTwips.height()));
+        SetFixedSingleBorder(this);
         setAutoFillBackground(true);
         QPalette white = palette();
         white.setColor(QPalette::Window, Qt::white);
