@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QTimer>
 #include <QWindow>
 
 #include "about_box.h"
@@ -56,16 +55,8 @@ FrmMain::FrmMain(QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    // Labels size themselves to their captions. The form holds their sizes
-    // in the designed face; they are fitted to the face actually installed
-    // once the event loop runs, so that measuring text does not hold up the
-    // first showing of the window.
-    QTimer::singleShot(0, this, [this] {
-        for (QLabel* label : {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5,
-                              ui->Label6, ui->Label7}) {
-            label->adjustSize();
-        }
-    });
+    calc::FitLabelsToCaptions({ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5,
+                               ui->Label6, ui->Label7});
     chooseMarker();
 
     connect(ui->CmdOperation, &QAbstractButton::clicked, this, &FrmMain::score);

@@ -23,7 +23,7 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     ui->setupUi(this);
     calc::SetUpClassicForm(this, kBackColour);
     calc::ApplyDesignFonts(this);
-    for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+    calc::FitLabelsToCaptions(findChildren<QLabel*>());
 
     connect(ui->Command1, &QPushButton::clicked, this, &frmmain::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &frmmain::Command2_Click);

@@ -4,6 +4,7 @@
 
 #include "about_box.h"
 #include "classic_form.h"
+#include "program.h"
 #include "remind.h"
 #include "ui_frmmain.h"
 
@@ -30,9 +31,9 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     ui->setupUi(this);
     calc::SetUpClassicForm(this, kBackColour);
     // Label3 keeps its designed size; the others fit their captions.
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (label != ui->Label3) label->adjustSize();
-    }
+    QList<QLabel*> labels = findChildren<QLabel*>();
+    labels.removeOne(ui->Label3);
+    calc::FitLabelsToCaptions(labels);
 
     connect(ui->Command1, &QPushButton::clicked, this, &frmmain::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &frmmain::Command2_Click);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -54,6 +55,12 @@ void ApplyDesignFonts(QWidget* form) {
         QFont f = w->font();
         f.setPointSizeF(size.toDouble());
         w->setFont(f);
+    }
+}
+
+void FitLabelsToCaptions(const QList<QLabel*>& labels) {
+    for (QLabel* label : labels) {
+        QTimer::singleShot(0, label, [label] { label->adjustSize(); });
     }
 }
 

@@ -1,7 +1,10 @@
 // What every program does at start-up, and the twips of the window designs.
 #pragma once
 
+#include <QList>
+
 class QApplication;
+class QLabel;
 class QWidget;
 
 namespace calc {
@@ -18,6 +21,12 @@ void SetUpProgram(QApplication& app);
 // (10.5, 14.25 pt) carries it in the dynamic property "pointSizeF", which
 // this applies to the control and its children.
 void ApplyDesignFonts(QWidget* form);
+
+// Labels that size themselves to their captions. The forms hold their sizes
+// in the designed face; fitting them to the face actually installed waits
+// for the event loop, so that measuring text does not hold up the first
+// showing of the window.
+void FitLabelsToCaptions(const QList<QLabel*>& labels);
 
 // Places a top-level window in the middle of its screen.
 void CentreOnScreen(QWidget* window);
