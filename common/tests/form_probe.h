@@ -8,7 +8,24 @@
 #include <QStringList>
 #include <QtTest>
 
+#include "program.h"
+
 namespace calc::probe {
+
+// The application as the window tests need it: the programs' own start-up,
+// and a run that goes on when the last window closes (the tests close it
+// many times).
+inline void PrepareApplication() {
+    SetUpProgram(*qApp);
+    qApp->setQuitOnLastWindowClosed(false);
+}
+
+// Shows a window and waits until it is active: focus and completion need that.
+[[nodiscard]] inline bool ShowActive(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
 
 template <typename T>
 T* Child(const QWidget* form, const char* name) {

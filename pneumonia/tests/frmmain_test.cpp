@@ -12,7 +12,6 @@
 
 #include "about_box.h"
 #include "form_probe.h"
-#include "program.h"
 
 namespace {
 
@@ -47,18 +46,11 @@ class FrmMainTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        calc::SetUpProgram(*qApp);
-        // The tests close the last window many times; the test run goes on.
-        qApp->setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { calc::probe::PrepareApplication(); }
 
     void init() {
         window = std::make_unique<pneumonia::frmmain>();
-        window->show();
-        // Focus and completion need the active window.
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(calc::probe::ShowActive(window.get()));
     }
 
     void cleanup() {

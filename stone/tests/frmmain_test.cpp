@@ -11,7 +11,6 @@
 
 #include "about_box.h"
 #include "form_probe.h"
-#include "program.h"
 
 class FrmMainTest : public QObject {
     Q_OBJECT
@@ -29,18 +28,11 @@ class FrmMainTest : public QObject {
     QString Result() { return Child<QPlainTextEdit>("Text1")->toPlainText(); }
 
   private slots:
-    void initTestCase() {
-        calc::SetUpProgram(*qApp);
-        // The tests close the last window many times; the test run goes on.
-        qApp->setQuitOnLastWindowClosed(false);
-    }
+    void initTestCase() { calc::probe::PrepareApplication(); }
 
     void init() {
         window = std::make_unique<stone::frmmain>();
-        window->show();
-        // Focus and completion need the active window.
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(calc::probe::ShowActive(window.get()));
     }
 
     void cleanup() {
