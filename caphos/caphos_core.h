@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "outcome.h"
+#include "plausible_range.h"
 
 namespace caphos {
 
@@ -28,5 +29,39 @@ ProductResult CmdMultiplyClick(std::string_view text1, std::string_view text2);
 // ("Text3") and the albumin ("Text4"), writes the corrected calcium into
 // "Text6".
 calc::Outcome CmdCorrectClick(std::string_view text3, std::string_view text4);
+
+// The plausible values of the number fields, for the window's cautions. A
+// calcium or phosphate above 5 reads like a value in mg/dL, an albumin
+// below 10 like one in g/dL.
+inline constexpr calc::FieldRange kPlausibleRanges[] = {
+    {"Text1",
+     {.low = 1,
+      .high = 4.5,
+      .unit = "mmol/L",
+      .source = "serum calcium compatible with life (about 4-18 mg/dL)",
+      .slipAbove = 5,
+      .slipHint = "像是以 mg/dL 为单位的数值"}},
+    {"Text2",
+     {.low = 0.2,
+      .high = 5,
+      .unit = "mmol/L",
+      .source = "serum phosphate, severe hypo- to severe hyperphosphataemia",
+      .slipAbove = 5,
+      .slipHint = "像是以 mg/dL 为单位的数值"}},
+    {"Text3",
+     {.low = 1,
+      .high = 4.5,
+      .unit = "mmol/L",
+      .source = "serum calcium compatible with life (about 4-18 mg/dL)",
+      .slipAbove = 5,
+      .slipHint = "像是以 mg/dL 为单位的数值"}},
+    {"Text4",
+     {.low = 10,
+      .high = 70,
+      .unit = "g/L",
+      .source = "serum albumin, severe loss to haemoconcentration",
+      .slipBelow = 10,
+      .slipHint = "像是以 g/dL 为单位的数值"}},
+};
 
 }  // namespace caphos

@@ -5,8 +5,10 @@
 #include "about_box.h"
 #include "caphos_core.h"
 #include "classic_form.h"
+#include "number_field.h"
 #include "program.h"
 #include "remind.h"
+#include "result_marks.h"
 #include "ui_demo.h"
 
 namespace caphos {
@@ -38,6 +40,8 @@ Demo::Demo(QWidget* parent)
     calc::SetClassicLook(ui->Frame1);
     calc::SetClassicLook(ui->Frame2);
     calc::FitLabelsToCaptions(findChildren<QLabel*>());
+    calc::SetUpNumberFields(this, kPlausibleRanges);
+    marks = new calc::ResultMarks(this);
 
     connect(ui->CmdMultiply, &QAbstractButton::clicked, this, &Demo::CmdMultiply_Click);
     connect(ui->CmdCorrect, &QAbstractButton::clicked, this, &Demo::CmdCorrect_Click);
@@ -52,12 +56,15 @@ Demo::~Demo() = default;
 
 void Demo::CmdMultiply_Click() {
     const ProductResult result = CmdMultiplyClick(calc::TextOf(ui->Text1), calc::TextOf(ui->Text2));
-    calc::ApplyOutcome(this, result.outcome);
+    QList<QWidget*> gauge;
+    if (result.gauge) gauge << ui->ProductGauge;
+    marks->Apply({ui->Text1, ui->Text2}, result.outcome, gauge);
     if (result.gauge) ui->ProductGauge->setValue(*result.gauge);
 }
 
 void Demo::CmdCorrect_Click() {
-    calc::ApplyOutcome(this, CmdCorrectClick(calc::TextOf(ui->Text3), calc::TextOf(ui->Text4)));
+    marks->Apply({ui->Text3, ui->Text4},
+                 CmdCorrectClick(calc::TextOf(ui->Text3), calc::TextOf(ui->Text4)));
 }
 
 void Demo::CmdEquals_Click() {

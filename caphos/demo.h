@@ -5,6 +5,10 @@
 #include <QWidget>
 #include <memory>
 
+namespace calc {
+class ResultMarks;
+}
+
 namespace Ui {
 class Demo;
 }
@@ -26,6 +30,7 @@ class Demo : public QWidget {
     void SkinFrame_Click();  // a click on the skin's own surface
 
     std::unique_ptr<Ui::Demo> ui;
+    calc::ResultMarks* marks;  // results whose inputs have changed
 };
 
 }  // namespace caphos

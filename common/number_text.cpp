@@ -229,4 +229,34 @@ std::string ResultText(double x) {
     return out;
 }
 
+std::string FoldWideForms(std::string_view utf8) {
+    std::string folded;
+    folded.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        // Every foldable form is a three-byte sequence: E3 80 xx (U+3000 to
+        // U+303F) or EF BC xx / EF BD xx (U+FF00 to U+FF7F).
+        if (i + 2 < utf8.size()) {
+            const auto b0 = static_cast<unsigned char>(utf8[i]);
+            const auto b1 = static_cast<unsigned char>(utf8[i + 1]);
+            const auto b2 = static_cast<unsigned char>(utf8[i + 2]);
+            if ((b0 == 0xE3 && b1 == 0x80) || (b0 == 0xEF && (b1 == 0xBC || b1 == 0xBD))) {
+                if ((b2 & 0xC0) == 0x80) {
+                    const auto c = static_cast<char16_t>(((b0 & 0x0F) << 12) | ((b1 & 0x3F) << 6) |
+                                                         (b2 & 0x3F));
+                    const char16_t f = FoldWideForm(c);
+                    if (f != c) {
+                        folded.push_back(static_cast<char>(f));
+                        i += 3;
+                        continue;
+                    }
+                }
+            }
+        }
+        folded.push_back(utf8[i]);
+        ++i;
+    }
+    return folded;
+}
+
 }  // namespace calc

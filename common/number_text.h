@@ -37,6 +37,23 @@ inline bool TextEquals(std::string_view a, std::string_view b) {
     return a == b;
 }
 
+// The ASCII character for a form that an input method or a Chinese document
+// writes in a number field: a full-width form (U+FF01 to U+FF5E), the
+// ideographic full stop (a decimal point typed in Chinese punctuation mode)
+// and the ideographic space. Any other character comes back as it is. One
+// UTF-16 unit always gives one, so a caret keeps its place in the text.
+constexpr char16_t FoldWideForm(char16_t c) {
+    if (c >= 0xFF01 && c <= 0xFF5E) return static_cast<char16_t>(c - 0xFF01 + 0x21);
+    if (c == 0x3002) return u'.';
+    if (c == 0x3000) return u' ';
+    return c;
+}
+
+// A UTF-8 text with every such form folded to ASCII; everything else,
+// invalid UTF-8 included, stays byte for byte. The readers above are not
+// changed by it: the number fields fold what arrives before a click reads.
+std::string FoldWideForms(std::string_view utf8);
+
 // A field is empty only when its text has no characters at all.
 inline bool IsEmptyText(std::string_view text) {
     return text.empty();

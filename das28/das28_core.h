@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "outcome.h"
+#include "plausible_range.h"
 
 namespace das28 {
 
@@ -31,5 +32,13 @@ struct Das28Fields {
 // The click of the score button: writes "Text4" (the score) and "Label6"
 // (the band), or gives a reminder, or stops on a failed calculation.
 calc::Outcome Das28Click(const Das28Fields& fields);
+
+// The plausible values of the number fields, for the window's cautions.
+inline constexpr calc::FieldRange kPlausibleRanges[] = {
+    {"Text1", {0, 28, "个关节", "the DAS28 counts 28 joints (Prevoo 1995)"}},
+    {"Text2", {0, 28, "个关节", "the DAS28 counts 28 joints (Prevoo 1995)"}},
+    {"Text3", {1, 150, "mm/h", "Westergren ESR, the reading range of the 200 mm tube in practice"}},
+    {"Text5", {0, 300, "mg/L", "CRP: above 300 mg/L is rare even in severe sepsis"}},
+};
 
 }  // namespace das28

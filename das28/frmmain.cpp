@@ -8,9 +8,11 @@
 #include "about_box.h"
 #include "das28_core.h"
 #include "frmpicture.h"
+#include "number_field.h"
 #include "picture.h"
 #include "program.h"
 #include "remind.h"
+#include "result_marks.h"
 #include "title_drag.h"
 #include "ui_frmmain.h"
 
@@ -52,6 +54,8 @@ FrmMain::FrmMain(QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     ui->CmdEnd->setPictures(ClosePictures());
+    calc::SetUpNumberFields(this, kPlausibleRanges);
+    marks = new calc::ResultMarks(this);
 
     calc::FitLabelsToCaptions(
         {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7});
@@ -87,7 +91,8 @@ void FrmMain::CmdOperation_Click() {
     fields.text3 = calc::TextOf(ui->Text3);
     fields.text5 = calc::TextOf(ui->Text5);
     fields.marker = ui->Option1->isChecked() ? Marker::Esr : Marker::Crp;
-    calc::ApplyOutcome(this, Das28Click(fields));
+    QLineEdit* marker = fields.marker == Marker::Esr ? ui->Text3 : ui->Text5;
+    marks->Apply({ui->Option1, ui->Option2, ui->Text1, ui->Text2, marker}, Das28Click(fields));
 }
 
 void FrmMain::Option_Click() {

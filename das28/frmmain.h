@@ -5,6 +5,10 @@
 #include <QWidget>
 #include <memory>
 
+namespace calc {
+class ResultMarks;
+}
+
 namespace Ui {
 class FrmMain;
 }
@@ -34,6 +38,7 @@ class FrmMain : public QWidget {
     void CmdAbout_Click();
 
     std::unique_ptr<Ui::FrmMain> ui;
+    calc::ResultMarks* marks;  // results whose inputs have changed
     QPointer<frmpicture> picture;
 };
 

@@ -4,8 +4,10 @@
 
 #include "about_box.h"
 #include "classic_form.h"
+#include "number_field.h"
 #include "program.h"
 #include "remind.h"
+#include "result_marks.h"
 #include "ui_frmmain.h"
 
 namespace pneumonia {
@@ -19,6 +21,8 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     ui->setupUi(this);
     calc::SetUpClassicForm(this, kBackColour);
     calc::FitLabelsToCaptions(findChildren<QLabel*>());
+    calc::SetUpNumberFields(this, kPlausibleRanges);
+    marks = new calc::ResultMarks(this);
 
     connect(ui->Command1, &QPushButton::clicked, this, &frmmain::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &frmmain::Command2_Click);
@@ -60,7 +64,10 @@ PneumoniaFields frmmain::Fields() const {
 }
 
 void frmmain::Command1_Click() {
-    calc::ApplyOutcome(this, PneumoniaClick(Fields()));
+    marks->Apply({ui->Combo1, ui->Text1, ui->Check1, ui->Check2, ui->Check3, ui->Check4, ui->Check5,
+                  ui->Check6, ui->Check7, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6,
+                  ui->Text7, ui->Text8, ui->Text9, ui->Text10, ui->Check8},
+                 PneumoniaClick(Fields()));
 }
 
 void frmmain::Command2_Click() {

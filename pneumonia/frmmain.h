@@ -6,6 +6,10 @@
 
 #include "pneumonia_core.h"
 
+namespace calc {
+class ResultMarks;
+}
+
 namespace Ui {
 class frmmain;
 }
@@ -30,6 +34,7 @@ class frmmain : public QWidget {
     PneumoniaFields Fields() const;
 
     std::unique_ptr<Ui::frmmain> ui;
+    calc::ResultMarks* marks;  // results whose inputs have changed
 };
 
 }  // namespace pneumonia

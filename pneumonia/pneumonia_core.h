@@ -5,6 +5,7 @@
 #include <string>
 
 #include "outcome.h"
+#include "plausible_range.h"
 
 namespace pneumonia {
 
@@ -69,5 +70,37 @@ PneumoniaFindings FindingsOf(const PneumoniaFields& fields);
 // The click of the score button: writes "Label1" (the total and "分") and,
 // for a total of 0 or more, "Text11" (the class text). Nothing can fail.
 calc::Outcome PneumoniaClick(const PneumoniaFields& fields);
+
+// The plausible values of the number fields, for the window's cautions.
+inline constexpr calc::FieldRange kPlausibleRanges[] = {
+    {"Text1", {0, 120, "岁", "human lifespan"}},
+    {"Text2", {4, 80, "次/分", "respiratory rate, physiological limits"}},
+    {"Text3", {40, 300, "mmHg", "systolic pressure, physiological limits"}},
+    {"Text4",
+     {.low = 25,
+      .high = 45,
+      .unit = "℃",
+      .source = "body temperature, physiological limits",
+      .slipAbove = 50,
+      .slipHint = "像是华氏度（℉）的数值"}},
+    {"Text5", {20, 300, "次/分", "pulse, physiological limits"}},
+    {"Text6", {6.5, 8, "", "arterial pH compatible with life"}},
+    {"Text7", {0.5, 80, "mmol/l", "urea nitrogen, normal to severe uraemia"}},
+    {"Text8", {100, 180, "mmol/l", "serum sodium compatible with life"}},
+    {"Text9",
+     {.low = 1,
+      .high = 60,
+      .unit = "mmol/l",
+      .source = "blood glucose, severe hypo- to hyperosmolar hyperglycaemia",
+      .slipAbove = 60,
+      .slipHint = "像是以 mg/dl 为单位的数值"}},
+    {"Text10",
+     {.low = 20,
+      .high = 700,
+      .unit = "mmHg",
+      .source = "arterial PaO2, severe hypoxaemia to breathing pure oxygen",
+      .slipBelow = 20,
+      .slipHint = "像是以 kPa 为单位的数值"}},
+};
 
 }  // namespace pneumonia

@@ -9,8 +9,10 @@
 
 #include "about_box.h"
 #include "classic_form.h"
+#include "number_field.h"
 #include "program.h"
 #include "remind.h"
+#include "result_marks.h"
 #include "ui_frame2.h"
 #include "ui_frame3.h"
 #include "ui_frame4.h"
@@ -78,6 +80,8 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     labels.removeOne(ui->Label13);
     calc::FitLabelsToCaptions(labels);
     ui->Label13->setText(FooterCaption());
+    calc::SetUpNumberFields(ui->Frame1, kClearanceRanges);
+    marks = new calc::ResultMarks(this);
     QTimer::singleShot(0, this, &frmmain::PlaceFooter);
 
     for (QPushButton* method : {ui->Option1, ui->Option5, ui->Option6, ui->Option7, ui->Option8}) {
@@ -126,17 +130,23 @@ void frmmain::ShowPanel(Panel<Form>& panel, bool shown, void (frmmain::*wire)())
 
 void frmmain::WireFrame2() {
     FillItems(frame2.ui->Combo1, kSexItems, kMale);
+    calc::SetUpNumberFields(frame2.frame, kCockcroftGaultRanges);
     connect(frame2.ui->Command4, &QPushButton::clicked, this, &frmmain::Command4_Click);
     connect(frame2.ui->Command3, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmmain::WireFrame3() {
+    calc::SetUpNumberFields(frame3.frame, kMdrdRanges);
     connect(frame3.ui->Command5, &QPushButton::clicked, this, &frmmain::Command5_Click);
     connect(frame3.ui->Command6, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmmain::WireFrame4() {
     FillItems(frame4.ui->Combo2, kCreatinineUnitItems, kUmolPerL);
+    calc::SetUpNumberFields(frame4.frame, kDomesticRanges);
+    QComboBox* unit = frame4.ui->Combo2;
+    calc::SetUpNumberField(frame4.ui->Text19,
+                           [unit] { return DomesticCreatinineRange(calc::TextOf(unit)); }, {unit});
     TabToChosenOnly(frame4.ui->SexChoice);
     TabToChosenOnly(frame4.ui->AnalyserChoice);
     // A click on the chosen option runs its handler too; a choice made
@@ -155,6 +165,7 @@ void frmmain::WireFrame4() {
 
 void frmmain::WireFrame6() {
     FillItems(frame6.ui->Combo3, kCystatinFormulaItems, kCystatinFormulaItems[0]);
+    calc::SetUpNumberFields(frame6.frame, kCystatinRanges);
     connect(frame6.ui->Command10, &QPushButton::clicked, this, &frmmain::Command10_Click);
     connect(frame6.ui->Command9, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -177,7 +188,9 @@ void frmmain::Command1_Click() {
     f.option2 = ui->Option2->isChecked();
     f.option3 = ui->Option3->isChecked();
     f.option4 = ui->Option4->isChecked();
-    calc::ApplyOutcome(this, MeasuredClearanceClick(f));
+    marks->Apply({ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Option2, ui->Option3,
+                  ui->Option4},
+                 MeasuredClearanceClick(f));
 }
 
 void frmmain::Command4_Click() {
@@ -186,7 +199,8 @@ void frmmain::Command4_Click() {
     f.text9 = TextOf(frame2.ui->Text9);
     f.text10 = TextOf(frame2.ui->Text10);
     f.combo1 = TextOf(frame2.ui->Combo1);
-    calc::ApplyOutcome(this, CockcroftGaultClick(f));
+    const Ui::Frame2& p = *frame2.ui;
+    marks->Apply({p.Text8, p.Text9, p.Text10, p.Combo1}, CockcroftGaultClick(f));
 }
 
 void frmmain::Command5_Click() {
@@ -197,7 +211,8 @@ void frmmain::Command5_Click() {
     f.text16 = TextOf(frame3.ui->Text16);
     f.check1 = frame3.ui->Check1->isChecked();
     f.check2 = frame3.ui->Check2->isChecked();
-    calc::ApplyOutcome(this, MdrdClick(f));
+    const Ui::Frame3& p = *frame3.ui;
+    marks->Apply({p.Text13, p.Text14, p.Text15, p.Text16, p.Check1, p.Check2}, MdrdClick(f));
 }
 
 void frmmain::Command7_Click() {
@@ -210,7 +225,10 @@ void frmmain::Command7_Click() {
     f.option12 = frame4.ui->Option12->isChecked();
     f.option11 = frame4.ui->Option11->isChecked();
     f.check3 = frame4.ui->Check3->isChecked();
-    calc::ApplyOutcome(this, DomesticEgfrClick(f));
+    const Ui::Frame4& p = *frame4.ui;
+    marks->Apply(
+        {p.Text19, p.Text18, p.Combo2, p.Option10, p.Option9, p.Option12, p.Option11, p.Check3},
+        DomesticEgfrClick(f));
 }
 
 void frmmain::Command10_Click() {
@@ -219,7 +237,12 @@ void frmmain::Command10_Click() {
     f.text20 = TextOf(frame6.ui->Text20);
     f.text23 = TextOf(frame6.ui->Text23);
     f.text21 = TextOf(frame6.ui->Text21);
-    calc::ApplyOutcome(this, CystatinClick(f));
+    const Ui::Frame6& p = *frame6.ui;
+    // The equations of cystatin C alone read neither creatinine nor age.
+    const auto formula = CystatinFormulaOf(f.combo3);
+    QList<QWidget*> read{p.Combo3, p.Text23};
+    if (formula && UsesCreatinineAndAge(*formula)) read << p.Text20 << p.Text21;
+    marks->Apply(read, CystatinClick(f));
 }
 
 // The footer sizes itself to its caption; where the maker's addresses make

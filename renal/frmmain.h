@@ -9,6 +9,10 @@
 
 class QGroupBox;
 
+namespace calc {
+class ResultMarks;
+}
+
 namespace Ui {
 class frmmain;
 class Frame2;
@@ -56,6 +60,7 @@ class frmmain : public QWidget {
     void PlaceFooter();
 
     std::unique_ptr<Ui::frmmain> ui;  // the method bar, Frame1 and the footer
+    calc::ResultMarks* marks;         // results whose inputs have changed
     Panel<Ui::Frame2> frame2;         // Cockcroft-Gault
     Panel<Ui::Frame3> frame3;         // MDRD
     Panel<Ui::Frame4> frame4;         // domestic equations

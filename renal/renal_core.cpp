@@ -228,4 +228,11 @@ Outcome CystatinClick(const CystatinFields& f) {
     });
 }
 
+const calc::PlausibleRange* DomesticCreatinineRange(std::string_view unitText) {
+    static constexpr calc::PlausibleRange umol = SerumCreatinineUmol(kUmolPerL);
+    if (calc::TextEquals(unitText, kUmolPerL)) return &umol;
+    if (calc::TextEquals(unitText, kMgPerDl)) return &kSerumCreatinineMgDl;
+    return nullptr;
+}
+
 }  // namespace renal

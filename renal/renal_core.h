@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "outcome.h"
+#include "plausible_range.h"
 
 namespace renal {
 
@@ -172,5 +173,83 @@ struct CystatinFields {
 // Command10: writes "Text22"; an empty outcome (nothing to do) when the
 // formula text is none of the eight.
 calc::Outcome CystatinClick(const CystatinFields& fields);
+
+// ---- The plausible values of the number fields, for the window's cautions,
+// one table per panel. A serum creatinine in umol/L below 20 reads like a
+// value in mg/dl, one in mg/dl above 20 like a value in umol/L.
+
+inline constexpr calc::PlausibleRange kAgeRange{0, 120, "岁", "human lifespan"};
+inline constexpr calc::PlausibleRange kWeightRange{1, 300, "kg", "body weight, newborn to adult"};
+
+// Serum creatinine in umol/L (label spellings differ) and in mg/dl.
+constexpr calc::PlausibleRange SerumCreatinineUmol(const char* unit) {
+    return {.low = 20,
+            .high = 2000,
+            .unit = unit,
+            .source = "serum creatinine, small child to advanced renal failure",
+            .slipBelow = 20,
+            .slipHint = "像是以 mg/dl 为单位的数值"};
+}
+inline constexpr calc::PlausibleRange kSerumCreatinineMgDl{
+    .low = 0.2,
+    .high = 20,
+    .unit = "mg/dl",
+    .source = "serum creatinine, small child to advanced renal failure",
+    .slipAbove = 20,
+    .slipHint = "像是以 umol/L 为单位的数值"};
+
+inline constexpr calc::FieldRange kClearanceRanges[] = {
+    // Frame1
+    {"Text1", {300, 40000, "umol/l", "urine creatinine, dilute to concentrated urine"}},
+    {"Text2", SerumCreatinineUmol("umol/l")},
+    {"Text3",
+     {.low = 0.1,
+      .high = 20,
+      .unit = "ml",
+      .source = "urine flow, oliguria to maximal water diuresis",
+      .slipAbove = 100,
+      .slipHint = "像是24小时尿量，请换算为每分钟尿量"}},
+    {"Text4",
+     {.low = 40,
+      .high = 230,
+      .unit = "cm",
+      .source = "body height, newborn to adult",
+      .slipBelow = 3,
+      .slipHint = "像是以米为单位的数值"}},
+    {"Text5", kWeightRange},
+};
+inline constexpr calc::FieldRange kCockcroftGaultRanges[] = {
+    // Frame2
+    {"Text8", kAgeRange},
+    {"Text9", kWeightRange},
+    {"Text10", SerumCreatinineUmol("umol/l")},
+};
+inline constexpr calc::FieldRange kMdrdRanges[] = {
+    // Frame3
+    {"Text13", SerumCreatinineUmol("umol/L")},
+    {"Text14", kAgeRange},
+    {"Text15", {0.5, 80, "mmol/L", "urea nitrogen, normal to severe uraemia"}},
+    {"Text16",
+     {.low = 10,
+      .high = 70,
+      .unit = "g/l",
+      .source = "serum albumin, severe loss to haemoconcentration",
+      .slipBelow = 10,
+      .slipHint = "像是以 g/dl 为单位的数值"}},
+};
+inline constexpr calc::FieldRange kDomesticRanges[] = {
+    // Frame4, besides Text19
+    {"Text18", kAgeRange},
+};
+inline constexpr calc::FieldRange kCystatinRanges[] = {
+    // Frame6
+    {"Text20", SerumCreatinineUmol("umol/L")},
+    {"Text23", {0.3, 10, "mg/L", "serum cystatin C, normal to advanced renal failure"}},
+    {"Text21", kAgeRange},
+};
+
+// The range of the domestic panel's creatinine (Text19) in the unit its
+// list shows; none when the list shows no unit of its items.
+const calc::PlausibleRange* DomesticCreatinineRange(std::string_view unitText);
 
 }  // namespace renal

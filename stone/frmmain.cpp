@@ -6,6 +6,7 @@
 #include "classic_form.h"
 #include "program.h"
 #include "remind.h"
+#include "result_marks.h"
 #include "ui_frmmain.h"
 
 namespace stone {
@@ -30,6 +31,7 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     QList<QLabel*> labels = findChildren<QLabel*>();
     labels.removeOne(ui->Label3);
     calc::FitLabelsToCaptions(labels);
+    marks = new calc::ResultMarks(this);
 
     connect(ui->Command1, &QPushButton::clicked, this, &frmmain::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &frmmain::Command2_Click);
@@ -58,7 +60,7 @@ StoneChoices frmmain::Choices() const {
 void frmmain::Command1_Click() {
     const StoneScore score = StoneClick(Choices(), factors);
     factors = score.factors;
-    calc::ApplyOutcome(this, score.outcome);
+    marks->Apply({ui->Combo1, ui->Combo2, ui->Combo3, ui->Combo4, ui->Combo5}, score.outcome);
 }
 
 void frmmain::Command2_Click() {

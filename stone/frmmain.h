@@ -6,6 +6,10 @@
 
 #include "stone_core.h"
 
+namespace calc {
+class ResultMarks;
+}
+
 namespace Ui {
 class frmmain;
 }
@@ -26,7 +30,8 @@ class frmmain : public QWidget {
     StoneChoices Choices() const;
 
     std::unique_ptr<Ui::frmmain> ui;
-    StoneFactors factors;  // the points of the last click that set them
+    calc::ResultMarks* marks;  // results whose inputs have changed
+    StoneFactors factors;      // the points of the last click that set them
 };
 
 }  // namespace stone

@@ -1,0 +1,144 @@
+#include "result_marks.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QVariant>
+#include <QWidget>
+
+#include "remind.h"
+
+namespace calc {
+namespace {
+
+// An input as the click read it: a check or option button by its state,
+// anything else by its text.
+QString StateOf(const QWidget* input) {
+    if (auto* button = qobject_cast<const QAbstractButton*>(input);
+        button && button->isCheckable()) {
+        return button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    }
+    return FieldText(input);
+}
+
+const char* const kMarked = "calcOutOfDate";
+const char* const kToolTipBefore = "calcToolTipBeforeMark";
+
+}  // namespace
+
+struct ResultMarks::Reading {
+    QList<QPointer<QWidget>> inputs;
+    QStringList states;
+
+    bool Current() const {
+        for (qsizetype i = 0; i < inputs.size(); ++i) {
+            if (inputs[i] && StateOf(inputs[i]) != states[i]) return false;
+        }
+        return true;
+    }
+};
+
+ResultMarks::ResultMarks(QWidget* form) : QObject(form), form_(form) {}
+
+ResultMarks::~ResultMarks() = default;
+
+void ResultMarks::Apply(const QList<QWidget*>& inputs, const Outcome& outcome,
+                        const QList<QWidget*>& alsoWritten) {
+    auto reading = std::make_shared<Reading>();
+    for (QWidget* input : inputs) {
+        reading->inputs << input;
+        reading->states << StateOf(input);
+        Watch(input);
+    }
+    // Recorded before the texts are written, so that the writes are known
+    // as the click's own, and before any reminder the click shows.
+    for (const FieldWrite& w : outcome.writes) {
+        if (auto* field = form_->findChild<QWidget*>(FromStd(w.field))) {
+            results_.insert(field, Result{reading, FromStd(*outcome.TextOf(w.field))});
+            WatchResult(field);
+        }
+    }
+    for (QWidget* field : alsoWritten) results_.insert(field, Result{reading, FieldText(field)});
+    Update();
+    ApplyOutcome(form_, outcome);
+}
+
+void ResultMarks::Watch(QWidget* input) {
+    for (const QPointer<QWidget>& w : watched_) {
+        if (w == input) return;
+    }
+    watched_ << input;
+    if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+        connect(edit, &QLineEdit::textChanged, this, &ResultMarks::Update);
+    } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
+        connect(combo, &QComboBox::currentTextChanged, this, &ResultMarks::Update);
+        connect(combo, &QComboBox::editTextChanged, this, &ResultMarks::Update);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(input)) {
+        connect(button, &QAbstractButton::toggled, this, &ResultMarks::Update);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(input)) {
+        connect(box, &QPlainTextEdit::textChanged, this, &ResultMarks::Update);
+    } else if (auto* text = qobject_cast<QTextEdit*>(input)) {
+        connect(text, &QTextEdit::textChanged, this, &ResultMarks::Update);
+    }
+}
+
+// A result the user can edit: an edit of the user's own ends the result.
+void ResultMarks::WatchResult(QWidget* field) {
+    if (field->property("calcResultWatched").toBool()) return;
+    field->setProperty("calcResultWatched", true);
+    const auto changed = [this, field] { ResultChanged(field); };
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        connect(edit, &QLineEdit::textChanged, this, changed);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(field)) {
+        connect(box, &QPlainTextEdit::textChanged, this, changed);
+    } else if (auto* text = qobject_cast<QTextEdit*>(field)) {
+        connect(text, &QTextEdit::textChanged, this, changed);
+    }
+}
+
+void ResultMarks::ResultChanged(QWidget* field) {
+    const auto found = results_.constFind(field);
+    // A click writing the field is recorded right after; a text that is no
+    // longer the one written is the user's.
+    if (found == results_.constEnd() || FieldText(field) == found->text) return;
+    results_.remove(field);
+    MarkOutOfDate(field, false);
+}
+
+void ResultMarks::Update() {
+    for (auto it = results_.constBegin(); it != results_.constEnd(); ++it) {
+        MarkOutOfDate(it.key(), !it->reading->Current());
+    }
+}
+
+bool IsOutOfDate(const QWidget* field) {
+    return field->property(kMarked).toBool();
+}
+
+void MarkOutOfDate(QWidget* field, bool outOfDate) {
+    if (IsOutOfDate(field) == outOfDate) return;
+    field->setProperty(kMarked, outOfDate);
+
+    QFont font = field->font();
+    font.setStrikeOut(outOfDate);
+    field->setFont(font);
+
+    const QString suffix = QString::fromUtf8(kOutOfDateDescription);
+    QString description = field->accessibleDescription();
+    if (outOfDate) {
+        field->setProperty(kToolTipBefore, field->toolTip());
+        field->setToolTip(QString::fromUtf8(kOutOfDateTip));
+        description = description.isEmpty() ? suffix : description + QLatin1Char(' ') + suffix;
+    } else {
+        field->setToolTip(field->property(kToolTipBefore).toString());
+        if (description.endsWith(suffix)) {
+            description.chop(suffix.size());
+            if (description.endsWith(QLatin1Char(' '))) description.chop(1);
+        }
+    }
+    field->setAccessibleDescription(description);
+}
+
+}  // namespace calc

@@ -1,0 +1,66 @@
+// Results whose inputs have changed since they were computed are marked out
+// of date, so that a result on screen never looks valid for inputs it was
+// not computed from. A marked field is struck out, its tool tip asks for a
+// new calculation, and a screen reader hears the mark in its description.
+// The texts themselves stay as the click wrote them.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+#include "outcome.h"
+
+class QWidget;
+
+namespace calc {
+
+inline constexpr const char* kOutOfDateTip = "输入已更改，请重新计算";
+inline constexpr const char* kOutOfDateDescription = "结果未随输入更新";
+
+// The marks of one window. After each click a window records the inputs the
+// click read and what it wrote; every field then carries the inputs of the
+// click that wrote it last, and is marked while they differ from those (as
+// texts and check states). Inputs put back clear the mark; a field the
+// click did not write (it stopped early, or left a field alone) keeps the
+// mark it had; a result field the user edits holds the user's text and
+// carries no mark.
+class ResultMarks : public QObject {
+  public:
+    explicit ResultMarks(QWidget* form);
+    ~ResultMarks() override;
+
+    // Applies a click's outcome (calc::ApplyOutcome), after recording that
+    // the fields it writes (found by name in the form), and `alsoWritten` (a
+    // gauge it sets), show results of `inputs` as they are now.
+    void Apply(const QList<QWidget*>& inputs, const Outcome& outcome,
+               const QList<QWidget*>& alsoWritten = {});
+
+  private:
+    struct Reading;
+    struct Result {
+        std::shared_ptr<const Reading> reading;
+        QString text;  // as the click wrote it
+    };
+
+    void Watch(QWidget* input);
+    void WatchResult(QWidget* field);
+    void Update();
+    void ResultChanged(QWidget* field);
+
+    QWidget* form_;
+    QHash<QWidget*, Result> results_;
+    QList<QPointer<QWidget>> watched_;
+};
+
+// Whether a result field is marked out of date now.
+bool IsOutOfDate(const QWidget* field);
+
+// Marks or clears one field (ResultMarks does this; also for a control that
+// shows the mark in its own way, which reads the property "calcOutOfDate").
+void MarkOutOfDate(QWidget* field, bool outOfDate);
+
+}  // namespace calc
