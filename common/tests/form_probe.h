@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -69,6 +71,56 @@ inline void TypeInto(QComboBox* combo, const QString& text) {
     QTest::sendKeyEvent(QTest::Click, combo->lineEdit(), Qt::Key_unknown, text, Qt::NoModifier);
 }
 
+// Types a text into a field as an input method does: the whole text shown
+// first as a pre-edit (underlined, not yet part of the field's text), then
+// committed. Chinese input methods in full-width or Chinese punctuation mode
+// commit "１２０" or "7。4".
+inline void CommitThroughInputMethod(QWidget* field, const QString& text) {
+    field->setFocus();
+    const QList<QInputMethodEvent::Attribute> underline{
+        {QInputMethodEvent::TextFormat, 0, int(text.size()), QVariant()}};
+    QInputMethodEvent preedit(text, underline);
+    QApplication::sendEvent(field, &preedit);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(field, &commit);
+}
+
+// An ASCII text as a Chinese input method in full-width mode commits it;
+// with `ideographicPoint`, its decimal point as Chinese punctuation mode
+// gives it ("7。4").
+inline QString Widened(const QString& ascii, bool ideographicPoint = false) {
+    QString wide;
+    for (const QChar c : ascii) {
+        if (c == QLatin1Char('.') && ideographicPoint) {
+            wide += QChar(0x3002);
+        } else if (c == QLatin1Char(' ')) {
+            wide += QChar(0x3000);
+        } else if (c.unicode() >= 0x21 && c.unicode() <= 0x7E) {
+            wide += QChar(c.unicode() + 0xFEE0);
+        } else {
+            wide += c;
+        }
+    }
+    return wide;
+}
+
+// Replaces a line edit's text with what the input method commits.
+inline void RetypeThroughInputMethod(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    CommitThroughInputMethod(field, text);
+}
+
+// Pastes a text over a line edit's whole text with the keys, as from a
+// Chinese document.
+inline void PasteOver(QLineEdit* field, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
 // What the accessibility layer hands a screen reader (over AT-SPI on Linux)
 // for a control: not QWidget::accessibleName(), which Qt ignores for a
 // pick-list showing a text (it is named by that text).
@@ -79,6 +131,9 @@ inline QAccessibleInterface* Accessible(QWidget* control) {
 }
 inline QString AccessibleName(QWidget* control) {
     return Accessible(control)->text(QAccessible::Name);
+}
+inline QString AccessibleDescription(QWidget* control) {
+    return Accessible(control)->text(QAccessible::Description);
 }
 inline QAccessible::Role AccessibleRole(QWidget* control) {
     return Accessible(control)->role();
