@@ -1,5 +1,6 @@
-// Any text through both readers and WholeValue must neither crash nor give
-// nan or inf, and every text the writer makes must read back exactly.
+// Any text through both readers and WholeValue, also after the number
+// fields' folding, must neither crash nor give nan or inf, and every text
+// the writer makes must read back exactly.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -40,6 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (const auto whole = calc::WholeValue(text)) {
         if (!calc::StrictValue(text)) std::abort();
+    }
+
+    // What a number field makes of the text first: folding never crashes,
+    // leaves an ASCII text as it is, never lengthens a text, and what it
+    // gives reads like any other text.
+    const std::string folded = calc::FoldWideForms(text);
+    if (folded.size() > text.size()) std::abort();
+    bool ascii = true;
+    for (const char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii && folded != text) std::abort();
+    if (calc::FoldWideForms(folded) != folded) std::abort();
+    if (!std::isfinite(calc::LenientValue(folded))) std::abort();
+    if (const auto strict = calc::StrictValue(folded); strict && !std::isfinite(*strict)) {
+        std::abort();
     }
 
     // The raw bytes as a double, too: every finite bit pattern must round-trip.
