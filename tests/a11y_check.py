@@ -14,7 +14,8 @@ order, printing what each stop says (a field that tells of its caret before
 its focus fails: Orca then follows it without a word); fills the inputs,
 moves the focus to the score button and presses it through its bus action;
 checks that the results can be read and were announced, with the focus left
-on the button; shows the other views of the window through their buttons'
+on the button; changes an input, which must be heard as cautioned where its
+value is implausible, and every result as out of date; shows the other views of the window through their buttons'
 bus actions (each must change what is on screen); opens the secondary
 windows; and presses the close control, which must close the main window.
 It prints what it heard and exits non-zero on any fault.
@@ -37,6 +38,8 @@ PROGRAMS = {
         "score": "OPERATION",
         "results": ["4.97385893297612", "疾病中度活动"],
         "secondary": {"ABOUT": 2, "说明": 0},  # button: links in the window it opens
+        # An input changed after the score: its caution, if any, and the marks.
+        "change": ("CRP[mg/L]：", "400", "超出常见范围 0～300 mg/L"),
         "close": "关闭",
     },
     "Mirobel": {
@@ -44,6 +47,7 @@ PROGRAMS = {
         "inputs": {"血钙浓度(mmol/L)": "2.5", "血磷浓度(mmol/L)": "1.6"},
         "score": "×",
         "results": ["49.5356"],
+        "change": ("血钙浓度(mmol/L)", "9.2", "像是以 mg/dL 为单位的数值"),
         "secondary": {"关于": 2},
         "close": "关闭",  # the form skin's drawn caption button
     },
@@ -58,6 +62,7 @@ PROGRAMS = {
         },
         "score": "确定",
         "results": ["100"],
+        "change": ("身高(cm)", "1.7", "像是以米为单位的数值"),
         "secondary": {},
         "close": "退出",
         # The method buttons show the other panels, each walked in turn.
@@ -71,6 +76,7 @@ PROGRAMS = {
             "170分",
             "Ovidan分析为:V级  估计 死亡率27.0-31.1%，处于高度风险，建议加强治疗",
         ],
+        "change": ("体温", "98.6", "像是华氏度（℉）的数值"),
         "secondary": {"关于": 2},
         "close": "退出",
     },
@@ -79,6 +85,7 @@ PROGRAMS = {
         "inputs": {},
         "score": "评分",
         "results": ["美国耶鲁大学医学院急诊内科的Dorvanek 结石评分为：12分。评价：高风险。"],
+        "change": ("性别", "男 ", None),  # a pick-list's text: no caution
         "secondary": {"关于": 0},
         "close": "退出",
     },
@@ -407,6 +414,34 @@ def check(process, name, case):
         fault("the results were not announced")
     if not states_of(score).contains(pyatspi.STATE_FOCUSED):
         fault("the score button lost the focus")
+
+    # An input changed after the score: the field tells of an implausible
+    # value, and every result tells that it no longer follows the inputs.
+    question, value, caution = case["change"]
+    field = find(main_window, question, {pyatspi.ROLE_TEXT})
+    if field is None:
+        fault("no input named %r" % question)
+    else:
+        field.queryEditableText().setTextContents(value)
+        if caution:
+            if pump(3, lambda: caution in (field.description or "")):
+                print("%s = %s: %s" % (question, value, field.description))
+            else:
+                fault("%s = %s: no caution heard (%r)" % (question, value, field.description))
+        for result in case["results"]:
+
+            def stale():
+                return [
+                    obj
+                    for obj in descendants(main_window)
+                    if (obj.name == result or text_of(obj) == result)
+                    and "结果未随输入更新" in (obj.description or "")
+                ]
+
+            if pump(3, stale):
+                print("out of date: " + heard(stale()[0]))
+            else:
+                fault("the result %r is not heard as out of date" % result)
 
     # The other views of the window, each shown by its button.
     for view in case.get("views", []):
