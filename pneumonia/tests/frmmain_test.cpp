@@ -5,20 +5,70 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "about_box.h"
 #include "form_probe.h"
+#include "number_field.h"
+#include "number_text.h"
+#include "plausible_range.h"
+#include "remind.h"
+#include "result_marks.h"
 
 namespace {
 
 const QString kClassV =
     QStringLiteral("Ovidan分析为:V级  估计 死亡率27.0-31.1%，处于高度风险，建议加强治疗");
 
+using FieldTexts = QList<std::pair<const char*, const char*>>;
+
+// A female patient aged 5 with otherwise normal findings: a total of -5.
+const FieldTexts kNegativeTotalTexts{
+    {"Text1", "5"},   {"Text2", "20"},  {"Text3", "120"}, {"Text4", "37"},  {"Text5", "80"},
+    {"Text6", "7.4"}, {"Text10", "80"}, {"Text7", "5"},   {"Text8", "140"}, {"Text9", "5"}};
+
+// Normal findings at the age of 0: a male patient scores 0.
+const FieldTexts kNormalAtBirthTexts{
+    {"Text1", "0"},   {"Text2", "20"},  {"Text3", "120"}, {"Text4", "37"},  {"Text5", "80"},
+    {"Text6", "7.4"}, {"Text10", "80"}, {"Text7", "5"},   {"Text8", "140"}, {"Text9", "5"}};
+
+// The member of the core's fields that holds the text of Text1 to Text10.
+std::string& CoreText(pneumonia::PneumoniaFields& fields, const QString& field) {
+    std::string* const texts[] = {&fields.text1, &fields.text2, &fields.text3, &fields.text4,
+                                  &fields.text5, &fields.text6, &fields.text7, &fields.text8,
+                                  &fields.text9, &fields.text10};
+    return *texts[field.mid(4).toInt() - 1];
+}
+
+// The results the score button writes.
+const char* const kResults[] = {"Label1", "Text11"};
+
+// What a user does in one step of a session.
+enum class Action {
+    Type,        // types the text into a field (an empty text empties it)
+    Click,       // clicks a button or check box
+    Pick,        // picks the item numbered by the text from the sex list
+    TypeInList,  // types the text into the sex list
+};
+
+// A step, and the results marked out of date after it.
+struct MarkStep {
+    Action action;
+    const char* control;
+    const char* text;
+    QStringList marked;
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(FieldTexts)
+Q_DECLARE_METATYPE(MarkStep)
 
 class FrmMainTest : public QObject {
     Q_OBJECT
@@ -30,19 +80,105 @@ class FrmMainTest : public QObject {
     T* Child(const char* name) {
         return calc::probe::Child<T>(window.get(), name);
     }
+    // A check box takes clicks on its mark and caption only, so it is
+    // clicked on the mark.
     void Click(const char* button) {
-        QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton);
+        auto* b = Child<QAbstractButton>(button);
+        QTest::mouseClick(
+            b, Qt::LeftButton, {},
+            qobject_cast<QCheckBox*>(b) ? QPoint(7, b->height() / 2) : b->rect().center());
     }
     QString Total() { return Child<QLabel>("Label1")->text(); }
     QString ClassText() { return Child<QPlainTextEdit>("Text11")->toPlainText(); }
 
-    // A female patient aged 5 with otherwise normal findings: a total of -5.
     void EnterNegativeTotal() {
         Child<QComboBox>("Combo1")->setEditText(QStringLiteral("女性"));
-        const std::pair<const char*, const char*> texts[] = {
-            {"Text1", "5"},   {"Text2", "20"},  {"Text3", "120"}, {"Text4", "37"},  {"Text5", "80"},
-            {"Text6", "7.4"}, {"Text10", "80"}, {"Text7", "5"},   {"Text8", "140"}, {"Text9", "5"}};
-        for (const auto& [name, text] : texts) Child<QLineEdit>(name)->setText(text);
+        for (const auto& [name, text] : kNegativeTotalTexts) Child<QLineEdit>(name)->setText(text);
+    }
+    // Types a text as a user does; an empty text empties the field.
+    void Type(const char* field, const char* text) {
+        QWidget* control = Child<QWidget>(field);
+        control->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->clear();
+        if (auto* box = qobject_cast<QPlainTextEdit*>(control)) box->clear();
+        QTest::keyClicks(control, QString::fromLatin1(text));
+    }
+    [[nodiscard]] bool Reopen() {
+        window = std::make_unique<pneumonia::frmmain>();
+        return calc::probe::ShowActive(window.get());
+    }
+    void Do(const MarkStep& step) {
+        switch (step.action) {
+            case Action::Type:
+                Type(step.control, step.text);
+                break;
+            case Action::Click:
+                Click(step.control);
+                break;
+            case Action::Pick:
+                Child<QComboBox>(step.control)->setCurrentIndex(QByteArray(step.text).toInt());
+                break;
+            case Action::TypeInList:
+                calc::probe::TypeInto(Child<QComboBox>(step.control), QString::fromUtf8(step.text));
+                break;
+        }
+    }
+    // The number fields with their texts.
+    QMap<QString, QString> NumberTexts() {
+        QMap<QString, QString> texts;
+        for (const calc::FieldRange& entry : pneumonia::kPlausibleRanges) {
+            texts.insert(QLatin1String(entry.field), Child<QLineEdit>(entry.field)->text());
+        }
+        return texts;
+    }
+
+    // Where the results differ from `marked` in any of the three signs of
+    // the mark.
+    QString MarkFaults(const QStringList& marked) {
+        QStringList faults;
+        for (const char* name : kResults) {
+            QWidget* field = Child<QWidget>(name);
+            const bool expected = marked.contains(QLatin1String(name));
+            const bool struck = field->font().strikeOut();
+            const bool tip = field->toolTip() == QString::fromUtf8(calc::kOutOfDateTip);
+            const bool described = calc::probe::AccessibleDescription(field).contains(
+                QString::fromUtf8(calc::kOutOfDateDescription));
+            if (struck != expected || tip != expected || described != expected) {
+                faults << QStringLiteral("%1 (marked %2): struck %3, tip %4, description %5")
+                              .arg(QLatin1String(name))
+                              .arg(int(expected))
+                              .arg(int(struck))
+                              .arg(int(tip))
+                              .arg(int(described));
+            }
+        }
+        return faults.join(QStringLiteral("; "));
+    }
+
+    static const calc::PlausibleRange* RangeOf(const QString& field) {
+        for (const calc::FieldRange& entry : pneumonia::kPlausibleRanges) {
+            if (field == QLatin1String(entry.field)) return &entry.range;
+        }
+        return nullptr;
+    }
+    // Where a field's caution differs from `expected` (none: no caution).
+    QString CautionFaults(const char* name, const std::optional<std::string>& expected) {
+        QLineEdit* field = Child<QLineEdit>(name);
+        const QString tip = expected ? QString::fromStdString(*expected) : QString();
+        const bool amber =
+            field->palette().color(QPalette::Base) == QColor::fromRgb(calc::kCautionRgb);
+        QStringList faults;
+        if (field->toolTip() != tip) faults << "tool tip \"" + field->toolTip() + '"';
+        if (calc::probe::AccessibleDescription(field) != tip) {
+            faults << "description \"" + calc::probe::AccessibleDescription(field) + '"';
+        }
+        if (amber != expected.has_value())
+            faults << QStringLiteral("background %1").arg(int(amber));
+        if (calc::HasCaution(field) != expected.has_value()) faults << "HasCaution";
+        return faults.isEmpty()
+                   ? QString()
+                   : QStringLiteral("%1 \"%2\": ").arg(QLatin1String(name), field->text()) +
+                         faults.join(QStringLiteral(", "));
     }
 
   private slots:
@@ -163,6 +299,265 @@ class FrmMainTest : public QObject {
         QVERIFY(!window->isVisible());
         QTRY_VERIFY(!calc::OpenAboutBox());
         QCOMPARE(calc::probe::VisibleWindows(), QStringList());
+    }
+
+    // Numbers typed through a Chinese input method, full-width or with the
+    // ideographic full stop, or pasted full-width, fold to the ASCII text as
+    // they arrive: the score is the one of the ASCII texts.
+    void foldedInputGivesTheResultsOfAsciiInput_data() {
+        QTest::addColumn<QString>("sex");
+        QTest::addColumn<FieldTexts>("texts");  // none: the start-up texts
+        QTest::newRow("start-up texts") << QStringLiteral("男性") << FieldTexts{};
+        QTest::newRow("negative total") << QStringLiteral("女性") << kNegativeTotalTexts;
+        QTest::newRow("normal at birth") << QStringLiteral("男性") << kNormalAtBirthTexts;
+    }
+
+    void foldedInputGivesTheResultsOfAsciiInput() {
+        QFETCH(QString, sex);
+        QFETCH(FieldTexts, texts);
+        Child<QComboBox>("Combo1")->setEditText(sex);
+        for (const auto& [name, text] : texts) Type(name, text);
+        const QMap<QString, QString> typed = NumberTexts();
+        Click("Command1");
+        const QString total = Total();
+        const QString classText = ClassText();
+
+        enum Way { FullWidth, IdeographicPoint, Paste };
+        for (const Way way : {FullWidth, IdeographicPoint, Paste}) {
+            QVERIFY(Reopen());
+            Child<QComboBox>("Combo1")->setEditText(sex);
+            for (auto it = typed.begin(); it != typed.end(); ++it) {
+                QLineEdit* edit = Child<QLineEdit>(qPrintable(it.key()));
+                const QString wide = calc::probe::Widened(it.value(), way == IdeographicPoint);
+                QVERIFY(wide != it.value());
+                if (way == Paste) {
+                    calc::probe::PasteOver(edit, wide);
+                } else {
+                    calc::probe::RetypeThroughInputMethod(edit, wide);
+                }
+                QCOMPARE(edit->text(), it.value());
+                QCOMPARE(edit->cursorPosition(), int(it.value().size()));
+            }
+            Click("Command1");
+            QCOMPARE(Total(), total);
+            QCOMPARE(ClassText(), classText);
+        }
+    }
+
+    // A pH typed "7。4" in Chinese punctuation mode is 7.4, not 7 (30 points
+    // more); a systolic pressure typed "１２０" is 120, not 0 (20 points more).
+    void inputMethodNumbersScoreAsMeant_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("unfoldedTotal");  // what the typed text would score
+        QTest::newRow("pH with the ideographic point")
+            << "Text6" << QStringLiteral("7。4") << false << QStringLiteral("30分");
+        QTest::newRow("full-width systolic pressure")
+            << "Text3" << QStringLiteral("１２０") << false << QStringLiteral("20分");
+        QTest::newRow("pasted full-width systolic pressure")
+            << "Text3" << QStringLiteral("１２０") << true << QStringLiteral("20分");
+    }
+
+    void inputMethodNumbersScoreAsMeant() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, paste);
+        QFETCH(QString, unfoldedTotal);
+        for (const auto& [name, text] : kNormalAtBirthTexts) Type(name, text);
+        QLineEdit* edit = Child<QLineEdit>(qPrintable(field));
+        const QString ascii = edit->text();
+        paste ? calc::probe::PasteOver(edit, typed)
+              : calc::probe::RetypeThroughInputMethod(edit, typed);
+        QCOMPARE(edit->text(), ascii);
+        QCOMPARE(edit->cursorPosition(), int(ascii.size()));
+        Click("Command1");
+        QCOMPARE(Total(), QStringLiteral("0分"));
+        QCOMPARE(ClassText(), QString::fromUtf8(pneumonia::PneumoniaClassText(0)));
+
+        pneumonia::PneumoniaFields unfolded;
+        unfolded.combo1 = pneumonia::kMale;
+        for (const auto& [name, text] : kNormalAtBirthTexts) CoreText(unfolded, name) = text;
+        CoreText(unfolded, field) = calc::ToStd(typed);
+        QCOMPARE(QString::fromStdString(*pneumonia::PneumoniaClick(unfolded).TextOf("Label1")),
+                 unfoldedTotal);
+    }
+
+    // The sex list compares its text exactly with its items: what an input
+    // method commits there stays as committed.
+    void sexListKeepsFullWidthText() {
+        QComboBox* sex = Child<QComboBox>("Combo1");
+        const QString text = QStringLiteral("男性") + calc::probe::Widened(" M");
+        sex->lineEdit()->selectAll();
+        calc::probe::CommitThroughInputMethod(sex->lineEdit(), text);
+        QCOMPARE(sex->currentText(), text);
+        QVERIFY(calc::FoldWideForms(calc::ToStd(text)) != calc::ToStd(text));
+    }
+
+    // The total and the class text are marked out of date while the inputs
+    // they were scored from differ from the ones shown.
+    void resultsOfChangedInputsAreMarked_data() {
+        QTest::addColumn<QList<MarkStep>>("steps");
+        const QStringList none;
+        const QStringList both{"Label1", "Text11"};
+        QTest::newRow("texts, ticks and the sex") << QList<MarkStep>{
+            {Action::Click, "Command1", "", none},
+            {Action::Type, "Text1", "46", both},
+            {Action::Type, "Text1", "45", none},  // put back
+            {Action::Click, "Check1", "", both},
+            {Action::Click, "Check1", "", none},
+            {Action::Type, "Text10", "60", both},
+            {Action::Click, "Command1", "", none},
+            {Action::Click, "Check8", "", both},
+            {Action::Click, "Command1", "", none},
+            {Action::TypeInList, "Combo1", pneumonia::kFemale, both},
+            {Action::TypeInList, "Combo1", pneumonia::kMale, none},
+            {Action::Pick, "Combo1", "1", both},
+            {Action::Click, "Command1", "", none},
+            {Action::Click, "Command2", "", none},  // the about box reads nothing
+        };
+        // A negative total (a woman of 5 with normal findings) names no
+        // class: the class text keeps the text and the mark it had.
+        QTest::newRow("negative total") << QList<MarkStep>{
+            {Action::Click, "Command1", "", none}, {Action::Pick, "Combo1", "1", both},
+            {Action::Type, "Text1", "5", both},    {Action::Type, "Text2", "20", both},
+            {Action::Type, "Text3", "120", both},  {Action::Type, "Text4", "37", both},
+            {Action::Type, "Text5", "80", both},   {Action::Type, "Text10", "80", both},
+            {Action::Type, "Text7", "5", both},    {Action::Type, "Text8", "140", both},
+            {Action::Type, "Text9", "5", both},    {Action::Click, "Command1", "", {"Text11"}},
+            {Action::Type, "Text1", "6", both},    {Action::Type, "Text1", "5", {"Text11"}},
+        };
+        // The class text the user edits is the user's text.
+        QTest::newRow("edited class text") << QList<MarkStep>{
+            {Action::Click, "Command1", "", none},
+            {Action::Type, "Text11", "x", none},  // the user's text
+            {Action::Type, "Text1", "46", {"Label1"}},
+            {Action::Click, "Command1", "", none},
+            {Action::Type, "Text1", "45", both},
+        };
+    }
+
+    void resultsOfChangedInputsAreMarked() {
+        QFETCH(QList<MarkStep>, steps);
+        QVERIFY2(MarkFaults({}).isEmpty(), qPrintable(MarkFaults({})));
+        for (qsizetype k = 0; k < steps.size(); ++k) {
+            Do(steps[k]);
+            const QString faults = MarkFaults(steps[k].marked);
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("step %1 (%2 \"%3\"): %4")
+                                                      .arg(k + 1)
+                                                      .arg(QLatin1String(steps[k].control))
+                                                      .arg(QString::fromUtf8(steps[k].text))
+                                                      .arg(faults)));
+        }
+    }
+
+    // The edges of each range give no caution; just outside them does, with
+    // the range and unit of the core's table.
+    void rangeEdgesAndJustOutside_data() {
+        QTest::addColumn<QString>("field");
+        for (const calc::FieldRange& entry : pneumonia::kPlausibleRanges) {
+            QTest::newRow(entry.field) << entry.field;
+        }
+    }
+
+    void rangeEdgesAndJustOutside() {
+        QFETCH(QString, field);
+        const calc::PlausibleRange* range = RangeOf(field);
+        QVERIFY(range);
+        const std::pair<double, bool> values[] = {{range->low, false},
+                                                  {range->high, false},
+                                                  {range->low - 0.01, true},
+                                                  {range->high + 0.01, true}};
+        for (const auto& [value, outside] : values) {
+            const std::string text = calc::ResultText(value);
+            Type(qPrintable(field), text.c_str());
+            const std::optional<std::string> caution = calc::CautionText(*range, text);
+            QCOMPARE(caution.has_value(), outside);
+            const QString faults = CautionFaults(qPrintable(field), caution);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        }
+    }
+
+    // Values that read like another unit name it in the caution.
+    void unitSlipsNameTheOtherUnit_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<bool>("hinted");
+        QTest::newRow("temperature in Fahrenheit") << "Text4"
+                                                   << "101" << QStringLiteral("℉") << true;
+        QTest::newRow("temperature high") << "Text4"
+                                          << "46" << QStringLiteral("℉") << false;
+        QTest::newRow("glucose in mg/dl") << "Text9"
+                                          << "100"
+                                          << "mg/dl" << true;
+        QTest::newRow("glucose low") << "Text9"
+                                     << "0.5"
+                                     << "mg/dl" << false;
+        QTest::newRow("PaO2 in kPa") << "Text10"
+                                     << "10"
+                                     << "kPa" << true;
+        QTest::newRow("PaO2 high") << "Text10"
+                                   << "800"
+                                   << "kPa" << false;
+    }
+
+    void unitSlipsNameTheOtherUnit() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, hint);
+        QFETCH(bool, hinted);
+        Type(qPrintable(field), qPrintable(text));
+        const std::optional<std::string> caution =
+            calc::CautionText(*RangeOf(field), calc::ToStd(text));
+        QVERIFY(caution);
+        const QString faults = CautionFaults(qPrintable(field), caution);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        QCOMPARE(Child<QLineEdit>(qPrintable(field))->toolTip().contains(hint), hinted);
+    }
+
+    // No caution for the form's own start-up texts, an empty field, a text
+    // that is not one number, or a plausible value.
+    void noCautionWithoutAnImplausibleNumber() {
+        for (const calc::FieldRange& entry : pneumonia::kPlausibleRanges) {
+            QVERIFY(!Child<QLineEdit>(entry.field)->text().isEmpty());
+            const QString startUp = CautionFaults(entry.field, std::nullopt);
+            QVERIFY2(startUp.isEmpty(), qPrintable(startUp));
+        }
+        for (const calc::FieldRange& entry : pneumonia::kPlausibleRanges) {
+            const std::string plausible =
+                calc::ResultText((entry.range.low + entry.range.high) / 2);
+            for (const char* text : {"", "12abc", plausible.c_str()}) {
+                Type(entry.field, text);
+                const QString faults = CautionFaults(entry.field, std::nullopt);
+                QVERIFY2(faults.isEmpty(), qPrintable(faults));
+            }
+        }
+    }
+
+    // Implausible values are scored as the core scores them, without a
+    // reminder or a box.
+    void cautionsNeverChangeTheScore() {
+        QStringList reminders;
+        calc::SetRemindHook([&reminders](const QString& t) { reminders << t; });
+        const FieldTexts texts{{"Text1", "130"},  {"Text2", "2"},   {"Text3", "30"},
+                               {"Text4", "98.6"}, {"Text5", "400"}, {"Text6", "74"},
+                               {"Text10", "9"},   {"Text7", "100"}, {"Text8", "90"},
+                               {"Text9", "180"}};
+        pneumonia::PneumoniaFields f;
+        f.combo1 = pneumonia::kMale;
+        for (const auto& [name, text] : texts) {
+            Type(name, text);
+            QVERIFY2(calc::HasCaution(Child<QLineEdit>(name)), name);
+            CoreText(f, name) = text;
+        }
+        const calc::Outcome expected = pneumonia::PneumoniaClick(f);
+        Click("Command1");
+        QCOMPARE(Total(), QString::fromStdString(*expected.TextOf("Label1")));
+        QCOMPARE(ClassText(), QString::fromStdString(*expected.TextOf("Text11")));
+        QCOMPARE(reminders, QStringList());
+        calc::SetRemindHook({});
+        QCOMPARE(calc::probe::VisibleWindows(), QStringList{window->objectName()});
     }
 };
 

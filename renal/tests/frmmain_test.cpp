@@ -6,17 +6,24 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "about_box.h"
 #include "form_probe.h"
+#include "number_field.h"
+#include "number_text.h"
 #include "outcome.h"
+#include "plausible_range.h"
 #include "remind.h"
 #include "renal_core.h"
+#include "result_marks.h"
 
 namespace {
 
@@ -35,7 +42,37 @@ QStringList Texts(std::span<const char* const> items) {
     return texts;
 }
 
+// The fields the compute buttons write, on every panel.
+const char* const kResults[] = {"Text6", "Text7", "Text11", "Text12", "Text17", "Text22"};
+
+// The number fields of each panel with their ranges, by the method that
+// shows the panel; the domestic creatinine (Text19) follows its unit list.
+const std::pair<const char*, std::span<const calc::FieldRange>> kPanelRanges[] = {
+    {"Option1", renal::kClearanceRanges},
+    {"Option5", renal::kCockcroftGaultRanges},
+    {"Option6", renal::kMdrdRanges},
+    {"Option7", renal::kDomesticRanges},
+    {"Option8", renal::kCystatinRanges}};
+
+// What a user does in one step of a session.
+enum class Action {
+    Type,        // types the text into a field (an empty text empties it)
+    Click,       // clicks a button, option or check box
+    Pick,        // picks the item numbered by the text from a list
+    TypeInList,  // types the text into a pick-list
+};
+
+// A step, and the results marked out of date after it.
+struct MarkStep {
+    Action action;
+    const char* control;
+    const char* text;
+    QStringList marked;
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(MarkStep)
 
 class FrmMainTest : public QObject {
     Q_OBJECT
@@ -76,6 +113,112 @@ class FrmMainTest : public QObject {
     void ShowEveryPanel() {
         for (const auto& [method, panel] : kMethods) Click(method);
         Click("Option1");
+    }
+    [[nodiscard]] bool Reopen() {
+        window = std::make_unique<renal::frmmain>();
+        return calc::probe::ShowActive(window.get());
+    }
+    void Do(const MarkStep& step) {
+        switch (step.action) {
+            case Action::Type:
+                Type(step.control, step.text);
+                break;
+            case Action::Click:
+                Click(step.control);
+                break;
+            case Action::Pick:
+                Child<QComboBox>(step.control)->setCurrentIndex(QByteArray(step.text).toInt());
+                break;
+            case Action::TypeInList:
+                calc::probe::TypeInto(Child<QComboBox>(step.control), QString::fromUtf8(step.text));
+                break;
+        }
+    }
+
+    // The number fields of the panel on show, with their texts.
+    QMap<QString, QString> NumberTexts(const QString& method) {
+        QMap<QString, QString> texts;
+        for (const auto& [m, panel] : kMethods) {
+            if (method != QLatin1String(m)) continue;
+            for (QLineEdit* edit : Child<QGroupBox>(panel)->findChildren<QLineEdit*>()) {
+                if (edit->validator() && !edit->text().isEmpty()) {
+                    texts.insert(edit->objectName(), edit->text());
+                }
+            }
+        }
+        return texts;
+    }
+    // Every field text of the window, results included.
+    QMap<QString, QString> FieldTexts() {
+        QMap<QString, QString> texts;
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+            if (!qobject_cast<QComboBox*>(edit->parentWidget())) {
+                texts.insert(edit->objectName(), edit->text());
+            }
+        }
+        return texts;
+    }
+
+    // Where the results that are built differ from `marked` in any of the
+    // three signs of the mark.
+    QString MarkFaults(const QStringList& marked) {
+        QStringList faults;
+        for (const char* name : kResults) {
+            auto* field = window->findChild<QWidget*>(QLatin1String(name));
+            if (!field) continue;
+            const bool expected = marked.contains(QLatin1String(name));
+            const bool struck = field->font().strikeOut();
+            const bool tip = field->toolTip() == QString::fromUtf8(calc::kOutOfDateTip);
+            const bool described = calc::probe::AccessibleDescription(field).contains(
+                QString::fromUtf8(calc::kOutOfDateDescription));
+            if (struck != expected || tip != expected || described != expected) {
+                faults << QStringLiteral("%1 (marked %2): struck %3, tip %4, description %5")
+                              .arg(QLatin1String(name))
+                              .arg(int(expected))
+                              .arg(int(struck))
+                              .arg(int(tip))
+                              .arg(int(described));
+            }
+        }
+        return faults.join(QStringLiteral("; "));
+    }
+
+    // The range the window checks a number field against now.
+    const calc::PlausibleRange* RangeOf(const QString& field) {
+        if (field == QLatin1String("Text19")) {
+            return renal::DomesticCreatinineRange(calc::TextOf(Child<QComboBox>("Combo2")));
+        }
+        for (const auto& [method, ranges] : kPanelRanges) {
+            for (const calc::FieldRange& entry : ranges) {
+                if (field == QLatin1String(entry.field)) return &entry.range;
+            }
+        }
+        return nullptr;
+    }
+    // Where a field's caution differs from `expected` (none: no caution).
+    QString CautionFaults(const char* name, const std::optional<std::string>& expected) {
+        QLineEdit* field = Child<QLineEdit>(name);
+        const QString tip = expected ? QString::fromStdString(*expected) : QString();
+        const bool amber =
+            field->palette().color(QPalette::Base) == QColor::fromRgb(calc::kCautionRgb);
+        QStringList faults;
+        if (field->toolTip() != tip) faults << "tool tip \"" + field->toolTip() + '"';
+        if (calc::probe::AccessibleDescription(field) != tip) {
+            faults << "description \"" + calc::probe::AccessibleDescription(field) + '"';
+        }
+        if (amber != expected.has_value())
+            faults << QStringLiteral("background %1").arg(int(amber));
+        if (calc::HasCaution(field) != expected.has_value()) faults << "HasCaution";
+        return faults.isEmpty()
+                   ? QString()
+                   : QStringLiteral("%1 \"%2\": ").arg(QLatin1String(name), field->text()) +
+                         faults.join(QStringLiteral(", "));
+    }
+    // The caution a field's text should get by its range now.
+    std::optional<std::string> ExpectedCaution(const char* name) {
+        const calc::PlausibleRange* range = RangeOf(QLatin1String(name));
+        if (!range) return std::nullopt;
+        return calc::CautionText(*range, calc::TextOf(Child<QLineEdit>(name)));
     }
 
   private slots:
@@ -462,6 +605,446 @@ class FrmMainTest : public QObject {
         QVERIFY(footer->text().contains(QString::fromUtf8(calc::kMakerFirstEmail)));
         QTRY_COMPARE(footer->width(), footer->sizeHint().width());
         QVERIFY(window->rect().contains(footer->geometry()));
+    }
+
+    // Numbers typed through a Chinese input method, full-width or with the
+    // ideographic full stop, or pasted full-width, fold to the ASCII text as
+    // they arrive: every result is the one of the ASCII texts.
+    void foldedInputGivesTheResultsOfAsciiInput_data() { computeButtonsWriteTheirResults_data(); }
+
+    void foldedInputGivesTheResultsOfAsciiInput() {
+        QFETCH(QString, method);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, clicks);
+        Click(qPrintable(method));
+        for (qsizetype k = 0; k + 1 < inputs.size(); k += 2) {
+            Type(qPrintable(inputs[k]), qPrintable(inputs[k + 1]));
+        }
+        const QMap<QString, QString> typed = NumberTexts(method);  // start-up texts too
+        QVERIFY(!typed.isEmpty());
+        for (const QString& button : clicks) Click(qPrintable(button));
+        const QMap<QString, QString> ascii = FieldTexts();
+        QCOMPARE(reminders, QStringList());
+
+        enum Way { FullWidth, IdeographicPoint, Paste };
+        for (const Way way : {FullWidth, IdeographicPoint, Paste}) {
+            QVERIFY(Reopen());
+            Click(qPrintable(method));
+            for (auto it = typed.begin(); it != typed.end(); ++it) {
+                QLineEdit* edit = Child<QLineEdit>(qPrintable(it.key()));
+                const QString wide = calc::probe::Widened(it.value(), way == IdeographicPoint);
+                QVERIFY(wide != it.value());
+                if (way == Paste) {
+                    calc::probe::PasteOver(edit, wide);
+                } else {
+                    calc::probe::RetypeThroughInputMethod(edit, wide);
+                }
+                QCOMPARE(edit->text(), it.value());
+                QCOMPARE(edit->cursorPosition(), int(it.value().size()));
+            }
+            for (const QString& button : clicks) Click(qPrintable(button));
+            QCOMPARE(FieldTexts(), ascii);
+            QCOMPARE(reminders, QStringList());
+        }
+    }
+
+    // Pick-list texts are compared exactly with their items: what an input
+    // method commits there stays as committed.
+    void pickListsKeepFullWidthTexts_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("sex") << "Option5"
+                             << "Combo1" << QStringLiteral("男") + calc::probe::Widened(" F");
+        QTest::newRow("unit") << "Option7"
+                              << "Combo2" << calc::probe::Widened("mg/dl");
+        QTest::newRow("formula") << "Option8"
+                                 << "Combo3"
+                                 << calc::probe::Widened(
+                                        QString::fromUtf8(renal::kCystatinFormulaItems[0]));
+    }
+
+    void pickListsKeepFullWidthTexts() {
+        QFETCH(QString, method);
+        QFETCH(QString, combo);
+        QFETCH(QString, text);
+        Click(qPrintable(method));
+        QComboBox* list = Child<QComboBox>(qPrintable(combo));
+        list->lineEdit()->selectAll();
+        calc::probe::CommitThroughInputMethod(list->lineEdit(), text);
+        QCOMPARE(list->currentText(), text);
+        QVERIFY(calc::FoldWideForms(calc::ToStd(text)) != calc::ToStd(text));
+    }
+
+    // Each result is marked out of date while the inputs its click read
+    // differ from those it was computed from, and by nothing else.
+    void resultsOfChangedInputsAreMarked_data() {
+        QTest::addColumn<QList<MarkStep>>("steps");
+        const QStringList none;
+        const QStringList clearance{"Text6", "Text7"};
+        QTest::newRow("measured clearance") << QList<MarkStep>{
+            {Action::Type, "Text1", "8840", none},
+            {Action::Type, "Text3", "1", none},
+            {Action::Type, "Text2", "88.4", none},
+            {Action::Type, "Text4", "170", none},
+            {Action::Type, "Text5", "70", none},
+            {Action::Click, "Command1", "", none},
+            {Action::Type, "Text2", "100", clearance},
+            {Action::Type, "Text2", "88.4", none},  // put back
+            {Action::Click, "Option4", "", clearance},
+            {Action::Click, "Command1", "", none},
+            {Action::Click, "Option3", "", clearance},
+            {Action::Click, "Option4", "", none},
+            {Action::Type, "Text5", "", clearance},
+            {Action::Type, "Text5", "70", none},
+            // The method buttons are no input of any click.
+            {Action::Click, "Option5", "", none},
+            {Action::Click, "Option1", "", none},
+            // A click cut short by a reminder leaves the marks.
+            {Action::Type, "Text1", "", clearance},
+            {Action::Click, "Command1", "", clearance},
+            {Action::Type, "Text1", "8840", none},
+            // A result the user edits is the user's text.
+            {Action::Type, "Text6", "1", none},
+            {Action::Type, "Text3", "2", {"Text7"}},
+            {Action::Click, "Command1", "", none},
+        };
+        QTest::newRow("panels are separate clicks") << QList<MarkStep>{
+            {Action::Click, "Option5", "", none},
+            {Action::Type, "Text8", "60", none},
+            {Action::Type, "Text9", "70", none},
+            {Action::Type, "Text10", "88.4", none},
+            {Action::Click, "Command4", "", none},
+            {Action::Click, "Option6", "", none},
+            {Action::Type, "Text13", "88.4", none},
+            {Action::Type, "Text14", "50", none},
+            {Action::Type, "Text15", "7.14", none},
+            {Action::Type, "Text16", "40", none},
+            {Action::Click, "Command5", "", none},
+            {Action::Type, "Text13", "100", {"Text12"}},
+            {Action::Click, "Option5", "", {"Text12"}},
+            {Action::Pick, "Combo1", "1", {"Text11", "Text12"}},
+            {Action::TypeInList, "Combo1", renal::kMale, {"Text12"}},
+            {Action::Type, "Text9", "71", {"Text11", "Text12"}},
+            {Action::Click, "Command4", "", {"Text12"}},
+            {Action::Click, "Option6", "", {"Text12"}},
+            {Action::Type, "Text13", "88.4", none},
+            {Action::Click, "Check1", "", {"Text12"}},
+            {Action::Click, "Command5", "", none},
+            {Action::Click, "Check2", "", {"Text12"}},
+            {Action::Click, "Check2", "", none},
+            {Action::Type, "Text12", "", none},
+            {Action::Type, "Text14", "51", none},
+        };
+        QTest::newRow("domestic equations") << QList<MarkStep>{
+            {Action::Click, "Option7", "", none},
+            {Action::Type, "Text19", "88.4", none},
+            {Action::Type, "Text18", "50", none},
+            {Action::Click, "Command7", "", none},
+            {Action::Pick, "Combo2", "0", {"Text17"}},
+            {Action::Pick, "Combo2", "1", none},
+            {Action::TypeInList, "Combo2", "umol/l", {"Text17"}},
+            {Action::TypeInList, "Combo2", renal::kUmolPerL, none},
+            {Action::Click, "Option9", "", {"Text17"}},
+            {Action::Click, "Option10", "", none},
+            {Action::Click, "Option11", "", {"Text17"}},
+            {Action::Click, "Command7", "", none},
+            {Action::Click, "Check3", "", {"Text17"}},
+            {Action::Click, "Check3", "", none},
+            {Action::Type, "Text18", "51", {"Text17"}},
+            {Action::Click, "Option8", "", {"Text17"}},
+            {Action::Click, "Option7", "", {"Text17"}},
+            {Action::Click, "Command7", "", none},
+        };
+        QTest::newRow("cystatin C") << QList<MarkStep>{
+            {Action::Click, "Option8", "", none},
+            {Action::Click, "Command10", "", none},
+            // The first formula reads cystatin C alone.
+            {Action::Type, "Text20", "100", none},
+            {Action::Type, "Text21", "40", none},
+            {Action::Type, "Text23", "1", {"Text22"}},
+            {Action::Type, "Text23", "2", none},
+            {Action::Pick, "Combo3", "4", {"Text22"}},
+            {Action::Click, "Command10", "", none},
+            {Action::Type, "Text20", "220", {"Text22"}},
+            {Action::Type, "Text20", "100", none},
+            {Action::Type, "Text21", "30", {"Text22"}},
+            {Action::Type, "Text21", "40", none},
+            {Action::Pick, "Combo3", "0", {"Text22"}},
+        };
+    }
+
+    void resultsOfChangedInputsAreMarked() {
+        QFETCH(QList<MarkStep>, steps);
+        ShowEveryPanel();
+        QVERIFY2(MarkFaults({}).isEmpty(), qPrintable(MarkFaults({})));
+        for (qsizetype k = 0; k < steps.size(); ++k) {
+            Do(steps[k]);
+            const QString faults = MarkFaults(steps[k].marked);
+            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("step %1 (%2 %3 \"%4\"): %5")
+                                                      .arg(k + 1)
+                                                      .arg(int(steps[k].action))
+                                                      .arg(QLatin1String(steps[k].control))
+                                                      .arg(QString::fromUtf8(steps[k].text))
+                                                      .arg(faults)));
+        }
+    }
+
+    // Without height the click writes the clearance only: the corrected
+    // clearance keeps its text and its mark, and each result follows the
+    // inputs of the click that wrote it.
+    void correctedClearanceWithoutHeightStaysMarked() {
+        const std::pair<const char*, const char*> texts[] = {{"Text1", "8840"},
+                                                             {"Text3", "1"},
+                                                             {"Text2", "88.4"},
+                                                             {"Text4", "170"},
+                                                             {"Text5", "70"}};
+        for (const auto& [field, text] : texts) Type(field, text);
+        Click("Command1");
+        const QString corrected = Text("Text7");
+        QVERIFY(!corrected.isEmpty());
+
+        Type("Text4", "");
+        Type("Text1", "4420");
+        Click("Command1");
+        QCOMPARE(Text("Text6"), QStringLiteral("50"));
+        QCOMPARE(Text("Text7"), corrected);
+        QVERIFY2(MarkFaults({"Text7"}).isEmpty(), qPrintable(MarkFaults({"Text7"})));
+
+        Type("Text4", "170");
+        QVERIFY2(MarkFaults({"Text6", "Text7"}).isEmpty(),
+                 qPrintable(MarkFaults({"Text6", "Text7"})));
+        Type("Text1", "8840");
+        QVERIFY2(MarkFaults({"Text6"}).isEmpty(), qPrintable(MarkFaults({"Text6"})));
+    }
+
+    // The edges of each range give no caution; just outside them does, with
+    // the range and unit of the core's table.
+    void rangeEdgesAndJustOutside_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("unit");  // the item of Combo2, or -1 to leave it
+        for (const auto& [method, ranges] : kPanelRanges) {
+            for (const calc::FieldRange& entry : ranges) {
+                QTest::newRow(entry.field) << method << entry.field << -1;
+            }
+        }
+        QTest::newRow("Text19 in umol/L") << "Option7"
+                                          << "Text19" << 1;
+        QTest::newRow("Text19 in mg/dl") << "Option7"
+                                         << "Text19" << 0;
+    }
+
+    void rangeEdgesAndJustOutside() {
+        QFETCH(QString, method);
+        QFETCH(QString, field);
+        QFETCH(int, unit);
+        Click(qPrintable(method));
+        if (unit >= 0) Child<QComboBox>("Combo2")->setCurrentIndex(unit);
+        const calc::PlausibleRange* range = RangeOf(field);
+        QVERIFY(range);
+        const std::pair<double, bool> values[] = {{range->low, false},
+                                                  {range->high, false},
+                                                  {range->low - 0.01, true},
+                                                  {range->high + 0.01, true}};
+        for (const auto& [value, outside] : values) {
+            const std::string text = calc::ResultText(value);
+            Type(qPrintable(field), text.c_str());
+            const std::optional<std::string> caution = calc::CautionText(*range, text);
+            QCOMPARE(caution.has_value(), outside);
+            const QString faults = CautionFaults(qPrintable(field), caution);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        }
+    }
+
+    // Values that read like another unit name it in the caution.
+    void unitSlipsNameTheOtherUnit_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("unit");  // the item of Combo2, or -1 to leave it
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<bool>("hinted");
+        const QString mgPerDl = QStringLiteral("mg/dl");
+        const QString umolPerL = QStringLiteral("umol/L");
+        QTest::newRow("Text2 low") << "Option1"
+                                   << "Text2" << -1 << "1.2" << mgPerDl << true;
+        QTest::newRow("Text2 high") << "Option1"
+                                    << "Text2" << -1 << "2500" << mgPerDl << false;
+        QTest::newRow("Text10 low") << "Option5"
+                                    << "Text10" << -1 << "1.2" << mgPerDl << true;
+        QTest::newRow("Text13 low") << "Option6"
+                                    << "Text13" << -1 << "1.2" << mgPerDl << true;
+        QTest::newRow("Text20 low") << "Option8"
+                                    << "Text20" << -1 << "1.2" << mgPerDl << true;
+        QTest::newRow("Text19 umol/L low") << "Option7"
+                                           << "Text19" << 1 << "1.2" << mgPerDl << true;
+        QTest::newRow("Text19 umol/L high") << "Option7"
+                                            << "Text19" << 1 << "2500" << mgPerDl << false;
+        QTest::newRow("Text19 mg/dl high") << "Option7"
+                                           << "Text19" << 0 << "88.4" << umolPerL << true;
+        QTest::newRow("Text19 mg/dl low") << "Option7"
+                                          << "Text19" << 0 << "0.1" << umolPerL << false;
+        QTest::newRow("Text16 low") << "Option6"
+                                    << "Text16" << -1 << "4"
+                                    << "g/dl" << true;
+        QTest::newRow("Text16 high") << "Option6"
+                                     << "Text16" << -1 << "80"
+                                     << "g/dl" << false;
+        QTest::newRow("Text3 a day's volume") << "Option1"
+                                              << "Text3" << -1 << "1500"
+                                              << "24小时" << true;
+        QTest::newRow("Text3 high") << "Option1"
+                                    << "Text3" << -1 << "50"
+                                    << "24小时" << false;
+        QTest::newRow("Text4 in metres") << "Option1"
+                                         << "Text4" << -1 << "1.7"
+                                         << "米" << true;
+    }
+
+    void unitSlipsNameTheOtherUnit() {
+        QFETCH(QString, method);
+        QFETCH(QString, field);
+        QFETCH(int, unit);
+        QFETCH(QString, text);
+        QFETCH(QString, hint);
+        QFETCH(bool, hinted);
+        Click(qPrintable(method));
+        if (unit >= 0) Child<QComboBox>("Combo2")->setCurrentIndex(unit);
+        Type(qPrintable(field), qPrintable(text));
+        const std::optional<std::string> caution = ExpectedCaution(qPrintable(field));
+        QVERIFY(caution);
+        const QString faults = CautionFaults(qPrintable(field), caution);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        QCOMPARE(Child<QLineEdit>(qPrintable(field))->toolTip().contains(hint), hinted);
+    }
+
+    // The domestic creatinine is checked in the unit its list shows: a
+    // change of the unit alone checks it again.
+    void domesticCreatinineFollowsItsUnit() {
+        Click("Option7");
+        QComboBox* unit = Child<QComboBox>("Combo2");
+        const struct {
+            Action action;
+            const char* control;
+            const char* text;
+            const calc::PlausibleRange* range;  // none: no caution expected
+        } steps[] = {
+            {Action::Type, "Text19", "88.4", nullptr},
+            {Action::Pick, "Combo2", "0", &renal::kSerumCreatinineMgDl},
+            {Action::TypeInList, "Combo2", "mg/d", nullptr},  // no unit: no check
+            {Action::Pick, "Combo2", "1", nullptr},
+            {Action::Type, "Text19", "1.2", renal::DomesticCreatinineRange(renal::kUmolPerL)},
+            {Action::Pick, "Combo2", "0", nullptr},
+        };
+        for (const auto& step : steps) {
+            Do({step.action, step.control, step.text, {}});
+            const std::optional<std::string> caution =
+                step.range
+                    ? calc::CautionText(*step.range, calc::TextOf(Child<QLineEdit>("Text19")))
+                    : std::nullopt;
+            QCOMPARE(caution.has_value(), step.range != nullptr);
+            const QString faults = CautionFaults("Text19", caution);
+            QVERIFY2(faults.isEmpty(), qPrintable(unit->currentText() + ": " + faults));
+        }
+    }
+
+    // No caution for the panels' own start-up texts, an empty field, a text
+    // that is not one number, or a plausible value.
+    void noCautionWithoutAnImplausibleNumber() {
+        for (const auto& [method, ranges] : kPanelRanges) {
+            Click(method);
+            QStringList fields;
+            for (const calc::FieldRange& entry : ranges) fields << QLatin1String(entry.field);
+            if (method == QLatin1String("Option7")) fields << QStringLiteral("Text19");
+            for (const QString& field : fields) {
+                const QString startUp = CautionFaults(qPrintable(field), std::nullopt);
+                QVERIFY2(startUp.isEmpty(), qPrintable(startUp));
+            }
+            for (const QString& field : fields) {
+                const calc::PlausibleRange* range = RangeOf(field);
+                QVERIFY(range);
+                const std::string plausible = calc::ResultText((range->low + range->high) / 2);
+                for (const char* text : {"", "12abc", plausible.c_str()}) {
+                    Type(qPrintable(field), text);
+                    const QString faults = CautionFaults(qPrintable(field), std::nullopt);
+                    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+                }
+            }
+        }
+        QVERIFY(Reopen());
+        Click("Option8");
+        const QMap<QString, QString> startUp{{"Text20", renal::kStartCreatinine},
+                                             {"Text21", renal::kStartAge},
+                                             {"Text23", renal::kStartCystatin}};
+        QCOMPARE(NumberTexts(QStringLiteral("Option8")), startUp);
+        for (const char* field : {"Text20", "Text23", "Text21"}) {
+            const QString faults = CautionFaults(field, std::nullopt);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        }
+    }
+
+    // Implausible values are computed as the core computes them, without a
+    // reminder or a box.
+    void cautionsNeverChangeAClick_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QStringList>("inputs");  // field, text, field, text, ...
+        QTest::addColumn<QString>("button");
+        QTest::newRow("measured") << "Option1"
+                                  << QStringList{"Text1", "100",   "Text2", "1.2",   "Text3",
+                                                 "1500",  "Text4", "1.7",   "Text5", "400"}
+                                  << "Command1";
+        QTest::newRow("Cockcroft-Gault")
+            << "Option5" << QStringList{"Text8", "130", "Text9", "400", "Text10", "1.2"}
+            << "Command4";
+        QTest::newRow("MDRD") << "Option6" << QStringList{"Text13", "1.2", "Text14", "130",
+                                                          "Text15", "90",  "Text16", "4"}
+                              << "Command5";
+        QTest::newRow("domestic") << "Option7" << QStringList{"Text19", "1.2", "Text18", "130"}
+                                  << "Command7";
+        QTest::newRow("cystatin C")
+            << "Option8" << QStringList{"Text20", "1.2", "Text23", "20", "Text21", "130"}
+            << "Command10";
+    }
+
+    void cautionsNeverChangeAClick() {
+        QFETCH(QString, method);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, button);
+        Click(qPrintable(method));
+        QMap<QString, std::string> texts;
+        for (qsizetype k = 0; k + 1 < inputs.size(); k += 2) {
+            Type(qPrintable(inputs[k]), qPrintable(inputs[k + 1]));
+            QVERIFY2(calc::HasCaution(Child<QLineEdit>(qPrintable(inputs[k]))),
+                     qPrintable(inputs[k]));
+            texts.insert(inputs[k], calc::ToStd(inputs[k + 1]));
+        }
+        calc::Outcome expected;
+        if (method == QLatin1String("Option1")) {
+            expected = renal::MeasuredClearanceClick(
+                {texts["Text1"], texts["Text2"], texts["Text3"], texts["Text4"], texts["Text5"]});
+        } else if (method == QLatin1String("Option5")) {
+            expected =
+                renal::CockcroftGaultClick({texts["Text8"], texts["Text9"], texts["Text10"]});
+        } else if (method == QLatin1String("Option6")) {
+            expected = renal::MdrdClick(
+                {texts["Text13"], texts["Text14"], texts["Text15"], texts["Text16"]});
+        } else if (method == QLatin1String("Option7")) {
+            expected = renal::DomesticEgfrClick({texts["Text19"], texts["Text18"]});
+        } else {
+            renal::CystatinFields f;
+            f.text20 = texts["Text20"];
+            f.text23 = texts["Text23"];
+            f.text21 = texts["Text21"];
+            expected = renal::CystatinClick(f);
+        }
+        QVERIFY(!expected.reminder && !expected.failed && !expected.writes.empty());
+        Click(qPrintable(button));
+        for (const calc::FieldWrite& write : expected.writes) {
+            QCOMPARE(Text(write.field.c_str()), QString::fromStdString(write.text));
+        }
+        QCOMPARE(reminders, QStringList());
+        QCOMPARE(calc::probe::VisibleWindows(), QStringList{window->objectName()});
     }
 };
 
