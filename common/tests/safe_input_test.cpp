@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QtTest>
 #include <memory>
@@ -105,6 +106,8 @@ class SafeInputTest : public QObject {
         QTest::newRow("input method") << "im";
         QTest::newRow("key event") << "key";
         QTest::newRow("paste") << "paste";
+        QTest::newRow("context menu paste") << "menu";
+        QTest::newRow("middle button") << "middle";
         QTest::newRow("drop") << "drop";
         QTest::newRow("set by a program") << "set";
     }
@@ -122,6 +125,26 @@ class SafeInputTest : public QObject {
         } else if (how == "paste") {
             QApplication::clipboard()->setText(wide);
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == "menu") {
+            QApplication::clipboard()->setText(wide);
+            std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+            // Qt 6.4 names the line edit's entries by their texts only,
+            // which end in their keys.
+            const QString keys =
+                QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->text().endsWith(QLatin1Char('\t') + keys)) paste = action;
+            }
+            QVERIFY(paste && paste->isEnabled());
+            paste->trigger();
+        } else if (how == "middle") {
+            if (!QApplication::clipboard()->supportsSelection()) {
+                QSKIP("no selection to paste on this platform");
+            }
+            QApplication::clipboard()->setText(wide, QClipboard::Selection);
+            QTest::mouseClick(field, Qt::MiddleButton, Qt::NoModifier,
+                              QPoint(field->width() - 4, field->height() / 2));
         } else if (how == "drop") {
             QMimeData data;
             data.setText(wide);
