@@ -7,14 +7,22 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "about_box.h"
+#include "caphos_core.h"
 #include "circular_gauge.h"
 #include "form_probe.h"
 #include "form_skin.h"
+#include "number_field.h"
+#include "number_text.h"
 #include "outcome.h"
+#include "plausible_range.h"
 #include "remind.h"
+#include "result_marks.h"
 #include "skin_button.h"
 
 namespace {
@@ -22,6 +30,43 @@ namespace {
 const QString kCaption = QStringLiteral("Mirobel                 ");
 const QString kClickedCaption = QStringLiteral("Mirobel");
 const QString kStartText = QStringLiteral("0");
+const QStringList kAllSigns{"struck out", "tool tip", "description"};
+
+// How a text reaches a field: the keys, an input method in full-width mode,
+// the same with the Chinese decimal point, a paste of full-width text.
+enum class Entry { Keys, InputMethod, InputMethodPoint, Paste };
+const char* const kEntryNames[] = {"keys", "input method", "input method with 。", "paste"};
+
+const calc::PlausibleRange& RangeOf(const QString& field) {
+    for (const calc::FieldRange& entry : caphos::kPlausibleRanges) {
+        if (field == QLatin1String(entry.field)) return entry.range;
+    }
+    qFatal("no range for %s", qPrintable(field));
+}
+
+// What a field shows of the out-of-date mark. The gauge draws its value in
+// its own font, so a struck-out font strikes out the value it shows.
+QStringList MarkSigns(QWidget* field) {
+    QStringList signs;
+    if (field->font().strikeOut()) signs << "struck out";
+    if (field->toolTip() == QString::fromUtf8(calc::kOutOfDateTip)) signs << "tool tip";
+    if (calc::probe::AccessibleDescription(field).contains(
+            QString::fromUtf8(calc::kOutOfDateDescription))) {
+        signs << "description";
+    }
+    return signs;
+}
+
+// What a number field shows of a caution: tool tip, accessible description
+// and background.
+QStringList CautionShown(QLineEdit* field) {
+    return {"tool tip: " + field->toolTip(),
+            "description: " + calc::probe::AccessibleDescription(field),
+            "background: " + field->palette().color(QPalette::Base).name()};
+}
+QStringList CautionLooks(const QString& tip, const QColor& background) {
+    return {"tool tip: " + tip, "description: " + tip, "background: " + background.name()};
+}
 
 }  // namespace
 
@@ -49,6 +94,49 @@ class DemoTest : public QObject {
         QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, text);
         QCOMPARE(field->text(), text);
+    }
+    void Enter(const char* name, const QString& ascii, Entry way) {
+        switch (way) {
+            case Entry::Keys:
+                Type(name, ascii);
+                break;
+            case Entry::InputMethod:
+                calc::probe::RetypeThroughInputMethod(Field(name), calc::probe::Widened(ascii));
+                break;
+            case Entry::InputMethodPoint:
+                calc::probe::RetypeThroughInputMethod(Field(name),
+                                                      calc::probe::Widened(ascii, true));
+                break;
+            case Entry::Paste:
+                calc::probe::PasteOver(Field(name), calc::probe::Widened(ascii));
+                break;
+        }
+    }
+    // One step of a user: a button's name clicks it, "Text1=2.6" types a
+    // text, "ime:Text1=2.5" retypes it through an input method, full-width
+    // with the Chinese decimal point.
+    void Step(const QString& step) {
+        if (step.startsWith("Cmd")) {
+            Click(qPrintable(step));
+            return;
+        }
+        const bool wide = step.startsWith("ime:");
+        const QStringList parts = step.mid(wide ? 4 : 0).split('=');
+        if (wide) {
+            calc::probe::RetypeThroughInputMethod(Field(qPrintable(parts[0])),
+                                                  calc::probe::Widened(parts[1], true));
+        } else {
+            Type(qPrintable(parts[0]), parts[1]);
+        }
+    }
+    // The results that show the out-of-date mark, each with its signs.
+    QStringList Marked() {
+        QStringList fields;
+        for (const char* name : {"Text5", "ProductGauge", "Text6"}) {
+            const QStringList signs = MarkSigns(Child<QWidget>(name));
+            if (!signs.isEmpty()) fields << QString(name) + ": " + signs.join(", ");
+        }
+        return fields;
     }
 
   private slots:
@@ -284,6 +372,224 @@ class DemoTest : public QObject {
             QCOMPARE(Field("Text6")->text(), corrected);
         }
         QCOMPARE(Field("Text5")->text(), kStartText);
+    }
+
+    // Full-width digits and signs, the Chinese decimal point and a paste of
+    // full-width text give the results of the ASCII texts, over the cases
+    // above.
+    void foldedInputGivesTheSameResults_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const auto row = [](const char* name, const char* button, const char* first,
+                            const char* second) {
+            QTest::newRow(name) << button << first << second;
+        };
+        row("product to 6 o'clock", "CmdMultiply", "2.5", "1.6");
+        row("product rounded", "CmdMultiply", "2.2", "1.5");
+        row("product held at the maximum", "CmdMultiply", "4", "3");
+        row("product held at the minimum", "CmdMultiply", "-1", "2");
+        row("product beyond whole numbers", "CmdMultiply", "1e10", "1");
+        row("calcium letters", "CmdMultiply", "abc", "1.6");
+        row("phosphate with a blank inside", "CmdMultiply", "2.5", "1 6");
+        row("low albumin", "CmdCorrect", "2.1", "30");
+        row("reference albumin", "CmdCorrect", "2.1", "40");
+        row("high albumin", "CmdCorrect", "2.1", "50");
+    }
+
+    void foldedInputGivesTheSameResults() {
+        QFETCH(QString, button);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const bool product = button == "CmdMultiply";
+        const std::pair<const char*, QString> inputs[] = {{product ? "Text1" : "Text3", first},
+                                                          {product ? "Text2" : "Text4", second}};
+        const char* result = product ? "Text5" : "Text6";
+        QStringList typed;
+        for (Entry way : {Entry::Keys, Entry::InputMethod, Entry::InputMethodPoint, Entry::Paste}) {
+            const char* wayName = kEntryNames[int(way)];
+            reminders.clear();
+            Gauge()->setValue(73);
+            Field(result)->setText(kStartText);
+            for (const auto& [name, text] : inputs) {
+                Enter(name, text, way);
+                QVERIFY2(Field(name)->text() == text, wayName);
+                QVERIFY2(Field(name)->cursorPosition() == text.size(), wayName);
+            }
+            Click(qPrintable(button));
+            const QStringList results{Field(result)->text(), QString::number(Gauge()->value()),
+                                      reminders.join('|')};
+            if (way == Entry::Keys) {
+                typed = results;
+            } else {
+                QVERIFY2(results == typed, qPrintable(QString(wayName) + ": " + results.join('|') +
+                                                      " instead of " + typed.join('|')));
+            }
+        }
+    }
+
+    // A calcium typed with full-width digits by an input method multiplies
+    // as the ASCII one, with no reminder that it cannot be read.
+    void aFullWidthCalciumMultipliesAsTyped() {
+        Type("Text1", "1.6");
+        Type("Text2", "2.5");
+        Click("CmdMultiply");
+        const QString product = Field("Text5")->text();
+        const int gauge = Gauge()->value();
+        QCOMPARE(product,
+                 calc::FromStd(*caphos::CmdMultiplyClick("1.6", "2.5").outcome.TextOf("Text5")));
+        Field("Text5")->setText(kStartText);
+        Gauge()->setValue(73);
+
+        calc::probe::RetypeThroughInputMethod(Field("Text1"), QStringLiteral("１.６"));
+        QCOMPARE(Field("Text1")->text(), QString("1.6"));
+        QCOMPARE(Field("Text1")->cursorPosition(), 3);
+        Click("CmdMultiply");
+        QCOMPARE(Field("Text5")->text(), product);
+        QCOMPARE(Gauge()->value(), gauge);
+        QCOMPARE(reminders, QStringList());
+    }
+
+    // The product and its gauge are marked while the calcium or phosphate
+    // differ from the ones they were computed from, the corrected calcium
+    // while the total calcium or albumin do; each button clears only its own.
+    void changedInputsMarkTheirResults_data() {
+        const QStringList both{"Text1=2.5", "Text2=1.6", "CmdMultiply",
+                               "Text3=2.1", "Text4=40",  "CmdCorrect"};
+        const QString product = "Text5: " + kAllSigns.join(", ");
+        const QString gauge = "ProductGauge: " + kAllSigns.join(", ");
+        const QString corrected = "Text6: " + kAllSigns.join(", ");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("marked");
+        QTest::addColumn<QString>("productText");
+        QTest::addColumn<int>("gaugeValue");
+        QTest::addColumn<QString>("correctedText");
+        const auto row = [&](const char* name, const QStringList& more, const QStringList& marked,
+                             const char* productText = "49.5356", int gaugeValue = 50,
+                             const char* correctedText = "2.1") {
+            QTest::newRow(name) << both + more << marked << productText << gaugeValue
+                                << correctedText;
+        };
+        row("the calcium changed", {"Text1=2.6"}, {product, gauge});
+        row("the phosphate changed", {"Text2=1.7"}, {product, gauge});
+        row("the total calcium changed", {"Text3=2.2"}, {corrected});
+        row("the albumin changed", {"Text4=30"}, {corrected});
+        row("the calcium put back", {"Text1=2.6", "Text1=2.5"}, {});
+        row("the same calcium retyped full-width", {"ime:Text1=2.5"}, {});
+        row("multiplied again", {"Text1=2.2", "Text2=1.5", "CmdMultiply"}, {}, "40.86687", 41);
+        row("corrected again", {"Text4=30", "CmdCorrect"}, {}, "49.5356", 50, "2.3");
+        row("corrected again by the equals button", {"Text4=30", "CmdEquals"}, {}, "49.5356", 50,
+            "2.3");
+        row("the correction leaves the product", {"Text1=2.6", "Text4=30", "CmdCorrect"},
+            {product, gauge}, "49.5356", 50, "2.3");
+        row("the product leaves the correction",
+            {"Text1=2.2", "Text2=1.5", "Text4=30", "CmdMultiply"}, {corrected}, "40.86687", 41);
+        row("an unreadable calcium writes nothing", {"Text1=abc", "CmdMultiply"}, {product, gauge});
+        row("a product beyond whole numbers leaves the gauge",
+            {"Text1=1e10", "Text2=1", "CmdMultiply"}, {gauge}, "123839000000", 50);
+        row("the user's own product", {"Text5=80", "Text1=2.6"}, {gauge}, "80");
+    }
+
+    void changedInputsMarkTheirResults() {
+        QFETCH(QStringList, steps);
+        for (const QString& step : steps) Step(step);
+        QTEST(Marked(), "marked");
+        QTEST(Field("Text5")->text(), "productText");
+        QTEST(Gauge()->value(), "gaugeValue");
+        QTEST(Field("Text6")->text(), "correctedText");
+    }
+
+    // Nothing is marked before a click has shown a result.
+    void startUpResultsAreNotMarked() {
+        Type("Text1", "2.5");
+        Type("Text4", "30");
+        QCOMPARE(Marked(), QStringList());
+    }
+
+    void implausibleValuesGetACaution_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("caution");
+        QTest::addColumn<QString>("otherUnit");  // named in the caution; empty: none
+        for (const calc::FieldRange& entry : caphos::kPlausibleRanges) {
+            for (const auto& [what, value] : {std::pair{"at its low edge", entry.range.low},
+                                              {"at its high edge", entry.range.high}}) {
+                QTest::addRow("%s %s", entry.field, what)
+                    << entry.field << calc::FromStd(calc::ResultText(value)) << false << "";
+            }
+        }
+        const auto row = [](const char* name, const char* field, const char* text, bool caution,
+                            const char* otherUnit = "") {
+            QTest::newRow(name) << field << text << caution << otherUnit;
+        };
+        // Just outside, and a unit slip.
+        row("Text1 just below", "Text1", "0.9", true);
+        row("Text2 just below", "Text2", "0.1", true);
+        row("Text3 just below", "Text3", "0.9", true);
+        row("Text1 just above", "Text1", "4.6", true);
+        row("Text1 in mg/dL", "Text1", "9.6", true, "mg/dL");
+        row("Text2 just above, in mg/dL", "Text2", "5.1", true, "mg/dL");
+        row("Text3 just above", "Text3", "4.6", true);
+        row("Text3 in mg/dL", "Text3", "10", true, "mg/dL");
+        row("Text4 just above", "Text4", "70.1", true);
+        row("Text4 just below, in g/dL", "Text4", "9.9", true, "g/dL");
+        row("Text4 in g/dL", "Text4", "4", true, "g/dL");
+
+        row("empty", "Text1", "", false);
+        row("letters", "Text2", "abc", false);
+        row("a number with letters after it", "Text4", "4g", false);
+        row("plausible", "Text3", "2.1", false);
+        row("the start-up text", "Text1", "0", false);
+        row("zero written otherwise", "Text1", "0.0", true);
+    }
+
+    // A caution is advice: the results are the ones the clicks compute for
+    // the same texts.
+    void implausibleValuesGetACaution() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, caution);
+        QFETCH(QString, otherUnit);
+        QLineEdit* f = Field(qPrintable(name));
+        const QColor designed = f->palette().color(QPalette::Base);
+        QVERIFY(designed != QColor::fromRgb(calc::kCautionRgb));
+        QCOMPARE(CautionShown(f), CautionLooks(QString(), designed));
+        Type(qPrintable(name), text);
+        const std::optional<std::string> expected =
+            calc::CautionText(RangeOf(name), calc::ToStd(text));
+        QVERIFY(!caution || expected);
+        const QStringList looks =
+            caution ? CautionLooks(calc::FromStd(*expected), QColor::fromRgb(calc::kCautionRgb))
+                    : CautionLooks(QString(), designed);
+        QCOMPARE(CautionShown(f), looks);
+        QCOMPARE(calc::HasCaution(f), caution);
+        if (!otherUnit.isEmpty()) {
+            QVERIFY2(f->toolTip().contains(otherUnit), qPrintable(f->toolTip()));
+        } else {
+            QVERIFY2(!f->toolTip().contains("g/dL"), qPrintable(f->toolTip()));
+        }
+
+        QString texts[] = {"2.5", "1.6", "2.1", "40"};
+        const int own = name.mid(4).toInt() - 1;
+        texts[own] = text;
+        for (int k = 0; k < 4; ++k) {
+            if (k != own) Type(qPrintable(QString("Text%1").arg(k + 1)), texts[k]);
+        }
+        const caphos::ProductResult product =
+            caphos::CmdMultiplyClick(calc::ToStd(texts[0]), calc::ToStd(texts[1]));
+        const calc::Outcome corrected =
+            caphos::CmdCorrectClick(calc::ToStd(texts[2]), calc::ToStd(texts[3]));
+        Click("CmdMultiply");
+        Click("CmdCorrect");
+        QCOMPARE(Field("Text5")->text(),
+                 calc::FromStd(product.outcome.TextOf("Text5").value_or(calc::ToStd(kStartText))));
+        QCOMPARE(Gauge()->value(),
+                 std::clamp(product.gauge.value_or(0), Gauge()->minimum(), Gauge()->maximum()));
+        QCOMPARE(Field("Text6")->text(),
+                 calc::FromStd(corrected.TextOf("Text6").value_or(calc::ToStd(kStartText))));
+        const qsizetype failed = (product.outcome.failed ? 1 : 0) + (corrected.failed ? 1 : 0);
+        QCOMPARE(reminders, QStringList(failed, QString::fromUtf8(calc::kCalcFailedText)));
+        QCOMPARE(CautionShown(f), looks);
     }
 
     void rightAfterStartUpTheButtonsWriteTheirResults() {

@@ -7,11 +7,67 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QtTest>
+#include <optional>
+#include <string>
 
 #include "about_box.h"
+#include "das28_core.h"
 #include "form_probe.h"
 #include "frmpicture.h"
+#include "number_field.h"
+#include "number_text.h"
+#include "plausible_range.h"
 #include "remind.h"
+#include "result_marks.h"
+
+namespace {
+
+const QString kStartBand = QStringLiteral("疾病活动情况");
+const QColor kDisabledField(0xD1, 0xDC, 0xF0);
+
+// How a text reaches a field: the keys, an input method in full-width mode,
+// the same with the Chinese decimal point, a paste of full-width text.
+enum class Entry { Keys, InputMethod, InputMethodPoint, Paste };
+const char* const kEntryNames[] = {"keys", "input method", "input method with 。", "paste"};
+
+const calc::PlausibleRange& RangeOf(const QString& field) {
+    for (const calc::FieldRange& entry : das28::kPlausibleRanges) {
+        if (field == QLatin1String(entry.field)) return entry.range;
+    }
+    qFatal("no range for %s", qPrintable(field));
+}
+
+// The score text the click writes for these texts.
+QString ScoreOf(const char* tender, const char* swollen, das28::Marker marker, const char* value) {
+    das28::Das28Fields fields{tender, swollen, "", "", marker};
+    (marker == das28::Marker::Esr ? fields.text3 : fields.text5) = value;
+    return calc::FromStd(das28::Das28Click(fields).TextOf("Text4").value());
+}
+
+// What a field shows of the out-of-date mark.
+QStringList MarkSigns(QWidget* field) {
+    QStringList signs;
+    if (field->font().strikeOut()) signs << "struck out";
+    if (field->toolTip() == QString::fromUtf8(calc::kOutOfDateTip)) signs << "tool tip";
+    if (calc::probe::AccessibleDescription(field).contains(
+            QString::fromUtf8(calc::kOutOfDateDescription))) {
+        signs << "description";
+    }
+    return signs;
+}
+
+// What a number field shows of a caution: tool tip, accessible description
+// and background; CautionLooks with an empty tip is no caution.
+QStringList CautionShown(QLineEdit* field) {
+    return {"tool tip: " + field->toolTip(),
+            "description: " + calc::probe::AccessibleDescription(field),
+            "background: " + field->palette().color(QPalette::Base).name()};
+}
+QStringList CautionLooks(const QString& tip, const QColor& background) {
+    return {"tool tip: " + tip, "description: " + tip, "background: " + background.name()};
+}
+
+}  // namespace
 
 // Drives the real main window through its controls, found by object name.
 class FrmMainTest : public QObject {
@@ -31,6 +87,55 @@ class FrmMainTest : public QObject {
     void type(const char* name, const QString& text) {
         field(name)->clear();
         QTest::keyClicks(field(name), text);
+    }
+    void enter(const char* name, const QString& ascii, Entry way) {
+        switch (way) {
+            case Entry::Keys:
+                type(name, ascii);
+                break;
+            case Entry::InputMethod:
+                calc::probe::RetypeThroughInputMethod(field(name), calc::probe::Widened(ascii));
+                break;
+            case Entry::InputMethodPoint:
+                calc::probe::RetypeThroughInputMethod(field(name),
+                                                      calc::probe::Widened(ascii, true));
+                break;
+            case Entry::Paste:
+                calc::probe::PasteOver(field(name), calc::probe::Widened(ascii));
+                break;
+        }
+    }
+
+    // One step of a user: "click" (the score button), "Option1", "Text1=10"
+    // (typed; set directly into a disabled field, as no key reaches it),
+    // "ime:Text5=30" (retyped full-width through an input method).
+    void step(const QString& s) {
+        if (s == "click") {
+            click("CmdOperation");
+        } else if (s.startsWith("Option")) {
+            click(qPrintable(s));
+        } else {
+            const bool wide = s.startsWith("ime:");
+            const QStringList parts = s.mid(wide ? 4 : 0).split('=');
+            QLineEdit* f = field(qPrintable(parts[0]));
+            if (wide) {
+                calc::probe::RetypeThroughInputMethod(f, calc::probe::Widened(parts[1], true));
+            } else if (f->isEnabled()) {
+                type(qPrintable(parts[0]), parts[1]);
+            } else {
+                f->setText(parts[1]);
+            }
+        }
+    }
+
+    // The result fields that show the out-of-date mark, each with its signs.
+    QStringList marked() {
+        QStringList fields;
+        for (const char* name : {"Text4", "Label6"}) {
+            const QStringList signs = MarkSigns(child<QWidget>(name));
+            if (!signs.isEmpty()) fields << QString(name) + ": " + signs.join(", ");
+        }
+        return fields;
     }
 
   private slots:
@@ -138,6 +243,233 @@ class FrmMainTest : public QObject {
         QVERIFY(!field("Text3")->isEnabled());
         click("CmdOperation");
         QCOMPARE(field("Text4")->text(), QString("2.78353674981431"));
+    }
+
+    // Full-width digits and signs, the Chinese decimal point and a paste of
+    // full-width text score as the ASCII texts do, over the cases above.
+    void foldedInputScoresAsTyped_data() {
+        QTest::addColumn<bool>("esr");
+        QTest::addColumn<QString>("tender");
+        QTest::addColumn<QString>("swollen");
+        QTest::addColumn<QString>("marker");
+        QTest::newRow("ESR") << true << "9"
+                             << "4"
+                             << "30";
+        QTest::newRow("CRP") << false << "9"
+                             << "4"
+                             << "30";
+        QTest::newRow("low activity") << false << "1"
+                                      << "1"
+                                      << "5";
+        QTest::newRow("all zero") << false << "0"
+                                  << "0"
+                                  << "0";
+        QTest::newRow("a decimal marker") << false << "9"
+                                          << "4"
+                                          << "12.5";
+        QTest::newRow("more than 28 joints") << false << "1"
+                                             << "29"
+                                             << "5";
+        QTest::newRow("a failed calculation") << false << "-1"
+                                              << "1"
+                                              << "5";
+    }
+    void foldedInputScoresAsTyped() {
+        QFETCH(bool, esr);
+        QFETCH(QString, tender);
+        QFETCH(QString, swollen);
+        QFETCH(QString, marker);
+        if (esr) click("Option1");
+        const std::pair<const char*, QString> inputs[] = {
+            {"Text1", tender}, {"Text2", swollen}, {esr ? "Text3" : "Text5", marker}};
+        QStringList typed;
+        for (Entry way : {Entry::Keys, Entry::InputMethod, Entry::InputMethodPoint, Entry::Paste}) {
+            const char* wayName = kEntryNames[int(way)];
+            reminders.clear();
+            field("Text4")->clear();
+            for (const auto& [name, text] : inputs) {
+                enter(name, text, way);
+                QVERIFY2(field(name)->text() == text, wayName);
+                QVERIFY2(field(name)->cursorPosition() == text.size(), wayName);
+            }
+            click("CmdOperation");
+            const QStringList results{field("Text4")->text(), band(), reminders.join('|')};
+            if (way == Entry::Keys) {
+                typed = results;
+            } else {
+                QVERIFY2(results == typed, qPrintable(QString(wayName) + ": " + results.join('|') +
+                                                      " instead of " + typed.join('|')));
+            }
+        }
+    }
+
+    // The results are marked out of date while the inputs the click read
+    // differ from the ones they were computed from.
+    void changedInputsMarkTheResults_data() {
+        using das28::Marker;
+        const QStringList scored{"Text1=9", "Text2=4", "Text5=30", "click"};
+        const QStringList scoredByEsr{"Option1", "Text1=9", "Text2=4", "Text3=30", "click"};
+        const QString crp = ScoreOf("9", "4", Marker::Crp, "30");
+        const QString esr = ScoreOf("9", "4", Marker::Esr, "30");
+        const QStringList both{"Text4: struck out, tool tip, description",
+                               "Label6: struck out, tool tip, description"};
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("marked");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("a joint count changed") << scored + QStringList{"Text1=10"} << both << crp;
+        QTest::newRow("the marker value changed")
+            << scored + QStringList{"Text5=31"} << both << crp;
+        QTest::newRow("the other marker chosen") << scored + QStringList{"Option1"} << both << crp;
+        QTest::newRow("the unchosen marker changed")
+            << scoredByEsr + QStringList{"Text5=31"} << QStringList() << esr;
+        QTest::newRow("the marker chosen back")
+            << scored + QStringList{"Option1", "Option2"} << QStringList() << crp;
+        QTest::newRow("a count put back")
+            << scored + QStringList{"Text1=10", "Text1=9"} << QStringList() << crp;
+        QTest::newRow("the same value retyped full-width")
+            << scored + QStringList{"ime:Text5=30"} << QStringList() << crp;
+        QTest::newRow("scored again") << scored + QStringList{"Text5=31", "click"} << QStringList()
+                                      << ScoreOf("9", "4", Marker::Crp, "31");
+        QTest::newRow("a reminder writes nothing")
+            << scored + QStringList{"Text2=29", "click"} << both << crp;
+        QTest::newRow("a missing marker writes nothing")
+            << scored + QStringList{"Option1", "click"} << both << crp;
+        QTest::newRow("a failed calculation writes nothing")
+            << scored + QStringList{"Text1=-1", "click"} << both << crp;
+        QTest::newRow("the user's own score")
+            << scored + QStringList{"Text4=5", "Text1=10"}
+            << QStringList{"Label6: struck out, tool tip, description"} << "5";
+        QTest::newRow("nothing scored yet")
+            << QStringList{"Text1=9", "Text2=4", "Text5=30"} << QStringList() << QString();
+    }
+    void changedInputsMarkTheResults() {
+        QFETCH(QStringList, steps);
+        for (const QString& s : steps) step(s);
+        QTEST(marked(), "marked");
+        QTEST(field("Text4")->text(), "score");
+    }
+
+    void implausibleValuesGetACaution_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("caution");
+        for (const calc::FieldRange& entry : das28::kPlausibleRanges) {
+            const calc::PlausibleRange& r = entry.range;
+            const auto edge = [&entry](const char* what, double value, bool caution) {
+                const QString text = calc::FromStd(calc::ResultText(value));
+                QTest::addRow("%s %s", entry.field, what) << entry.field << text << caution;
+            };
+            edge("at its low edge", r.low, false);
+            edge("at its high edge", r.high, false);
+            edge("just below", r.low - 0.1, true);
+            edge("just above", r.high + 0.1, true);
+        }
+        const auto row = [](const char* name, const char* field, const char* text, bool caution) {
+            QTest::newRow(name) << field << text << caution;
+        };
+        row("empty", "Text1", "", false);
+        row("letters", "Text5", "abc", false);
+        row("a number with letters after it", "Text5", "400x", false);
+        row("plausible", "Text2", "4", false);
+        row("an exponent at the edge", "Text5", "3e2", false);
+        row("an implausible value between blanks", "Text5", " 400 ", true);
+    }
+
+    // A caution is advice: the score is the one the click computes for the
+    // same texts.
+    void implausibleValuesGetACaution() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, caution);
+        const bool esr = name == "Text3";
+        if (esr) click("Option1");
+        QLineEdit* f = field(qPrintable(name));
+        const QColor designed = f->palette().color(QPalette::Base);
+        QVERIFY(designed != QColor::fromRgb(calc::kCautionRgb));
+        type(qPrintable(name), text);
+        const std::optional<std::string> expected =
+            calc::CautionText(RangeOf(name), calc::ToStd(text));
+        QCOMPARE(expected.has_value(), caution);
+        QCOMPARE(CautionShown(f), caution ? CautionLooks(calc::FromStd(*expected),
+                                                         QColor::fromRgb(calc::kCautionRgb))
+                                          : CautionLooks(QString(), designed));
+        QCOMPARE(calc::HasCaution(f), caution);
+
+        das28::Das28Fields fields{"9", "4", "30", "30",
+                                  esr ? das28::Marker::Esr : das28::Marker::Crp};
+        for (const auto& [other, value] : {std::pair{"Text1", &fields.text1},
+                                           {"Text2", &fields.text2},
+                                           {"Text3", &fields.text3},
+                                           {"Text5", &fields.text5}}) {
+            if (name == other) {
+                *value = calc::ToStd(text);
+            } else if (field(other)->isEnabled()) {
+                type(other, calc::FromStd(*value));
+            }
+        }
+        const calc::Outcome outcome = das28::Das28Click(fields);
+        click("CmdOperation");
+        QCOMPARE(field("Text4")->text(), calc::FromStd(outcome.TextOf("Text4").value_or("")));
+        QCOMPARE(band(),
+                 outcome.TextOf("Label6") ? calc::FromStd(*outcome.TextOf("Label6")) : kStartBand);
+        QStringList expectedReminders;
+        if (outcome.reminder) {
+            expectedReminders << calc::FromStd(*outcome.reminder);
+        } else if (outcome.failed) {
+            expectedReminders << QString::fromUtf8(calc::kCalcFailedText);
+        }
+        QCOMPARE(reminders, expectedReminders);
+        QCOMPARE(CautionShown(f), caution ? CautionLooks(calc::FromStd(*expected),
+                                                         QColor::fromRgb(calc::kCautionRgb))
+                                          : CautionLooks(QString(), designed));
+    }
+
+    // The marker field of the other option is disabled: it shows no caution
+    // and keeps its designed background, and gets the caution back once it
+    // is chosen again.
+    void aDisabledMarkerHasNoCaution_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("enabling");
+        QTest::addColumn<QString>("disabling");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ESR") << "Text3"
+                             << "Option1"
+                             << "Option2"
+                             << "200";
+        QTest::newRow("CRP") << "Text5"
+                             << "Option2"
+                             << "Option1"
+                             << "400";
+    }
+    void aDisabledMarkerHasNoCaution() {
+        QFETCH(QString, name);
+        QFETCH(QString, enabling);
+        QFETCH(QString, disabling);
+        QFETCH(QString, text);
+        QLineEdit* f = field(qPrintable(name));
+        const QString tip = calc::FromStd(*calc::CautionText(RangeOf(name), calc::ToStd(text)));
+        const QStringList cautioned = CautionLooks(tip, QColor::fromRgb(calc::kCautionRgb));
+        const QStringList disabled = CautionLooks(QString(), kDisabledField);
+
+        click(qPrintable(enabling));
+        type(qPrintable(name), text);
+        QCOMPARE(CautionShown(f), cautioned);
+        click(qPrintable(disabling));
+        QVERIFY(!f->isEnabled());
+        QCOMPARE(CautionShown(f), disabled);
+        QCOMPARE(f->palette().color(QPalette::Disabled, QPalette::Base), kDisabledField);
+        QVERIFY(!calc::HasCaution(f));
+
+        f->setText(text + "0");
+        QCOMPARE(CautionShown(f), disabled);
+        click(qPrintable(enabling));
+        QVERIFY(f->isEnabled());
+        QCOMPARE(
+            CautionShown(f),
+            CautionLooks(calc::FromStd(*calc::CautionText(RangeOf(name), calc::ToStd(text + "0"))),
+                         QColor::fromRgb(calc::kCautionRgb)));
+        type(qPrintable(name), "30");
+        QCOMPARE(CautionShown(f), CautionLooks(QString(), QPalette().color(QPalette::Base)));
     }
 
     void typedScoreIsReplaced() {

@@ -11,6 +11,34 @@
 
 #include "about_box.h"
 #include "form_probe.h"
+#include "remind.h"
+#include "result_marks.h"
+#include "stone_core.h"
+
+namespace {
+
+// What a field shows of the out-of-date mark.
+QStringList MarkSigns(QWidget* field) {
+    QStringList signs;
+    if (field->font().strikeOut()) signs << "struck out";
+    if (field->toolTip() == QString::fromUtf8(calc::kOutOfDateTip)) signs << "tool tip";
+    if (calc::probe::AccessibleDescription(field).contains(
+            QString::fromUtf8(calc::kOutOfDateDescription))) {
+        signs << "description";
+    }
+    return signs;
+}
+const QStringList kAllSigns{"struck out", "tool tip", "description"};
+
+// The sentence the score button writes for a total.
+QString Sentence(int total) {
+    return calc::FromStd(stone::StoneResultText(total));
+}
+
+// The total of the lists as they start: 男性 2, <6小时 3, 非黑色人种 3, 仅恶心 1, 阳性 3.
+constexpr int kStartTotal = 12;
+
+}  // namespace
 
 class FrmMainTest : public QObject {
     Q_OBJECT
@@ -26,6 +54,34 @@ class FrmMainTest : public QObject {
         QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton);
     }
     QString Result() { return Child<QPlainTextEdit>("Text1")->toPlainText(); }
+    // How a user changes a list: "Combo1#1" picks its second item,
+    // "Combo3=非黑色" types a text, "ime:Combo2=<6小时" has an input method
+    // commit the text full-width, "Text1=mine" types over the result,
+    // "Command1" clicks the button.
+    void Step(const QString& step) {
+        if (step.startsWith("Command")) {
+            Click(qPrintable(step));
+        } else if (step.startsWith("Text1=")) {
+            QPlainTextEdit* result = Child<QPlainTextEdit>("Text1");
+            result->setFocus();
+            result->selectAll();
+            QTest::keyClicks(result, step.mid(6));
+        } else if (step.contains('#')) {
+            const QStringList parts = step.split('#');
+            Child<QComboBox>(qPrintable(parts[0]))->setCurrentIndex(parts[1].toInt());
+        } else {
+            const bool wide = step.startsWith("ime:");
+            const QStringList parts = step.mid(wide ? 4 : 0).split('=');
+            QComboBox* combo = Child<QComboBox>(qPrintable(parts[0]));
+            if (wide) {
+                combo->clearEditText();
+                calc::probe::CommitThroughInputMethod(combo->lineEdit(),
+                                                      calc::probe::Widened(parts[1]));
+            } else {
+                calc::probe::TypeInto(combo, parts[1]);
+            }
+        }
+    }
 
   private slots:
     void initTestCase() { calc::probe::PrepareApplication(); }
@@ -105,6 +161,95 @@ class FrmMainTest : public QObject {
         QCOMPARE(Result(),
                  QStringLiteral(
                      "美国耶鲁大学医学院急诊内科的Dorvanek 结石评分为：12分。评价：高风险。"));
+    }
+
+    // A pick-list's text is compared exactly with its items: a full-width
+    // text, typed, committed by an input method or pasted, stays as it came
+    // and matches no item, so the factor keeps its points (0 after start-up).
+    void fullWidthTextInAListStaysAsTyped_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QString>("way");
+        for (const stone::StoneItem& item : stone::kPainDurationItems) {
+            for (const char* way : {"keys", "input method", "paste"}) {
+                QTest::addRow("%s by %s", item.text, way)
+                    << QString::fromUtf8(item.text) << item.points << way;
+            }
+        }
+    }
+
+    void fullWidthTextInAListStaysAsTyped() {
+        QFETCH(QString, item);
+        QFETCH(int, points);
+        QFETCH(QString, way);
+        QComboBox* combo = Child<QComboBox>("Combo2");
+        const QString wide = calc::probe::Widened(item);
+        QVERIFY(wide != item);
+        if (way == "keys") {
+            calc::probe::TypeInto(combo, wide);
+        } else if (way == "input method") {
+            combo->setFocus();
+            combo->clearEditText();
+            calc::probe::CommitThroughInputMethod(combo->lineEdit(), wide);
+        } else {
+            calc::probe::PasteOver(combo->lineEdit(), wide);
+        }
+        QCOMPARE(combo->currentText(), wide);
+        QCOMPARE(combo->currentIndex(), -1);
+        Click("Command1");
+        QCOMPARE(Result(), Sentence(kStartTotal - 3));
+        QCOMPARE(combo->currentText(), wide);
+
+        // The item itself counts its points.
+        calc::probe::TypeInto(combo, item);
+        Click("Command1");
+        QCOMPARE(Result(), Sentence(kStartTotal - 3 + points));
+    }
+
+    // After a score, a list text that matches no item marks the score out of
+    // date, although the factor keeps its points and the score would be the
+    // same; the button clears the mark and writes the same score.
+    void aTextMatchingNoItemMarksTheScore() {
+        Click("Command1");
+        QCOMPARE(MarkSigns(Child<QWidget>("Text1")), QStringList());
+        calc::probe::TypeInto(Child<QComboBox>("Combo3"), QStringLiteral("非黑色"));
+        QCOMPARE(MarkSigns(Child<QWidget>("Text1")), kAllSigns);
+        QCOMPARE(Result(), Sentence(kStartTotal));
+        Click("Command1");
+        QCOMPARE(MarkSigns(Child<QWidget>("Text1")), QStringList());
+        QCOMPARE(Result(), Sentence(kStartTotal));
+    }
+
+    void changedListsMarkTheScore_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<QString>("result");
+        const QString start = Sentence(kStartTotal);
+        QTest::newRow("an item picked") << QStringList{"Command1", "Combo1#1"} << true << start;
+        QTest::newRow("a text typed") << QStringList{"Command1", "Combo5=阴"} << true << start;
+        QTest::newRow("a full-width text committed")
+            << QStringList{"Command1", "ime:Combo2=<6小时"} << true << start;
+        QTest::newRow("the shown item picked")
+            << QStringList{"Command1", "Combo1#0"} << false << start;
+        QTest::newRow("put back by typing")
+            << QStringList{"Command1", "Combo1=男", "Combo1=男性"} << false << start;
+        QTest::newRow("put back by picking")
+            << QStringList{"Command1", "Combo4#2", "Combo4#1"} << false << start;
+        QTest::newRow("scored again") << QStringList{"Command1", "Combo1#1", "Command1"} << false
+                                      << Sentence(kStartTotal - 2);
+        QTest::newRow("the user's own text")
+            << QStringList{"Command1", "Text1=mine", "Combo1#1"} << false << "mine";
+        QTest::newRow("nothing scored yet") << QStringList{"Combo1#1"} << false << QString();
+    }
+
+    // Each sign of the mark goes with the others: the font struck out, the
+    // tool tip and what a screen reader hears.
+    void changedListsMarkTheScore() {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, marked);
+        for (const QString& step : steps) Step(step);
+        QCOMPARE(MarkSigns(Child<QWidget>("Text1")), marked ? kAllSigns : QStringList());
+        QTEST(Result(), "result");
     }
 
     // Qt names a pick-list by its text; a screen reader gets each list's
