@@ -30,6 +30,12 @@ ProductResult CmdMultiplyClick(std::string_view text1, std::string_view text2);
 // "Text6".
 calc::Outcome CmdCorrectClick(std::string_view text3, std::string_view text4);
 
+// The published sources, in one line each: the product is a plain
+// laboratory product, read against the KDOQI targets.
+inline constexpr const char* kProductSource =
+    "Ca × P (mmol/L) × 12.3839 = mg²/dL²; targets: KDOQI bone metabolism guidelines, 2003 and 2005";
+inline constexpr const char* kCorrectedSource = "Payne RB et al.; Br Med J, 1973 (its SI form)";
+
 // The plausible values of the number fields, for the window's cautions. A
 // calcium or phosphate above 5 reads like a value in mg/dL, an albumin
 // below 10 like one in g/dL.

@@ -5,9 +5,11 @@
 #include "about_box.h"
 #include "caphos_core.h"
 #include "classic_form.h"
+#include "notes_window.h"
 #include "number_field.h"
 #include "program.h"
 #include "remind.h"
+#include "result_copy.h"
 #include "result_marks.h"
 #include "ui_demo.h"
 
@@ -42,6 +44,8 @@ Demo::Demo(QWidget* parent)
     calc::FitLabelsToCaptions(findChildren<QLabel*>());
     calc::SetUpNumberFields(this, kPlausibleRanges);
     marks = new calc::ResultMarks(this);
+    calc::InstallResultCopy(this, marks, {ui->Text5, ui->Text6});
+    calc::InstallClinicalNotes(this, "Mirobel");
 
     connect(ui->CmdMultiply, &QAbstractButton::clicked, this, &Demo::CmdMultiply_Click);
     connect(ui->CmdCorrect, &QAbstractButton::clicked, this, &Demo::CmdCorrect_Click);
@@ -58,12 +62,13 @@ void Demo::CmdMultiply_Click() {
     const ProductResult result = CmdMultiplyClick(calc::TextOf(ui->Text1), calc::TextOf(ui->Text2));
     QList<QWidget*> gauge;
     if (result.gauge) gauge << ui->ProductGauge;
-    marks->Apply({ui->Text1, ui->Text2}, result.outcome, gauge);
+    marks->Apply({{ui->Text1, ui->Text2}, QString::fromUtf8(kProductSource)}, result.outcome,
+                 gauge);
     if (result.gauge) ui->ProductGauge->setValue(*result.gauge);
 }
 
 void Demo::CmdCorrect_Click() {
-    marks->Apply({ui->Text3, ui->Text4},
+    marks->Apply({{ui->Text3, ui->Text4}, QString::fromUtf8(kCorrectedSource)},
                  CmdCorrectClick(calc::TextOf(ui->Text3), calc::TextOf(ui->Text4)));
 }
 

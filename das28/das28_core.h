@@ -33,6 +33,10 @@ struct Das28Fields {
 // (the band), or gives a reminder, or stops on a failed calculation.
 calc::Outcome Das28Click(const Das28Fields& fields);
 
+// The published source of the score, in one line.
+inline constexpr const char* kSource =
+    "Prevoo MLL et al.; Arthritis Rheum, 1995 (three-variable DAS28)";
+
 // The plausible values of the number fields, for the window's cautions.
 inline constexpr calc::FieldRange kPlausibleRanges[] = {
     {"Text1", {0, 28, "个关节", "the DAS28 counts 28 joints (Prevoo 1995)"}},

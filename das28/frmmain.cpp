@@ -8,10 +8,12 @@
 #include "about_box.h"
 #include "das28_core.h"
 #include "frmpicture.h"
+#include "notes_window.h"
 #include "number_field.h"
 #include "picture.h"
 #include "program.h"
 #include "remind.h"
+#include "result_copy.h"
 #include "result_marks.h"
 #include "title_drag.h"
 #include "ui_frmmain.h"
@@ -56,6 +58,8 @@ FrmMain::FrmMain(QWidget* parent)
     ui->CmdEnd->setPictures(ClosePictures());
     calc::SetUpNumberFields(this, kPlausibleRanges);
     marks = new calc::ResultMarks(this);
+    calc::InstallResultCopy(this, marks, {ui->Text4, ui->Label6});
+    calc::InstallClinicalNotes(this, "Tavrel");
 
     calc::FitLabelsToCaptions(
         {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7});
@@ -92,7 +96,9 @@ void FrmMain::CmdOperation_Click() {
     fields.text5 = calc::TextOf(ui->Text5);
     fields.marker = ui->Option1->isChecked() ? Marker::Esr : Marker::Crp;
     QLineEdit* marker = fields.marker == Marker::Esr ? ui->Text3 : ui->Text5;
-    marks->Apply({ui->Option1, ui->Option2, ui->Text1, ui->Text2, marker}, Das28Click(fields));
+    marks->Apply(
+        {{ui->Option1, ui->Option2, ui->Text1, ui->Text2, marker}, QString::fromUtf8(kSource)},
+        Das28Click(fields));
 }
 
 void FrmMain::Option_Click() {

@@ -4,9 +4,11 @@
 
 #include "about_box.h"
 #include "classic_form.h"
+#include "notes_window.h"
 #include "number_field.h"
 #include "program.h"
 #include "remind.h"
+#include "result_copy.h"
 #include "result_marks.h"
 #include "ui_frmmain.h"
 
@@ -23,6 +25,8 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     calc::FitLabelsToCaptions(findChildren<QLabel*>());
     calc::SetUpNumberFields(this, kPlausibleRanges);
     marks = new calc::ResultMarks(this);
+    calc::InstallResultCopy(this, marks, {ui->Label1, ui->Text11});
+    calc::InstallClinicalNotes(this, "Ovidan");
 
     connect(ui->Command1, &QPushButton::clicked, this, &frmmain::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &frmmain::Command2_Click);
@@ -64,9 +68,10 @@ PneumoniaFields frmmain::Fields() const {
 }
 
 void frmmain::Command1_Click() {
-    marks->Apply({ui->Combo1, ui->Text1, ui->Check1, ui->Check2, ui->Check3, ui->Check4, ui->Check5,
-                  ui->Check6, ui->Check7, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Text6,
-                  ui->Text7, ui->Text8, ui->Text9, ui->Text10, ui->Check8},
+    marks->Apply({{ui->Combo1, ui->Text1, ui->Check1, ui->Check2, ui->Check3, ui->Check4,
+                   ui->Check5, ui->Check6, ui->Check7, ui->Text2, ui->Text3, ui->Text4, ui->Text5,
+                   ui->Text6, ui->Text7, ui->Text8, ui->Text9, ui->Text10, ui->Check8},
+                  QString::fromUtf8(kSource)},
                  PneumoniaClick(Fields()));
 }
 

@@ -71,6 +71,10 @@ PneumoniaFindings FindingsOf(const PneumoniaFields& fields);
 // for a total of 0 or more, "Text11" (the class text). Nothing can fail.
 calc::Outcome PneumoniaClick(const PneumoniaFields& fields);
 
+// The published source of the score, in one line.
+inline constexpr const char* kSource =
+    "Fine MJ et al.; N Engl J Med, 1997 (Pneumonia Severity Index)";
+
 // The plausible values of the number fields, for the window's cautions.
 inline constexpr calc::FieldRange kPlausibleRanges[] = {
     {"Text1", {0, 120, "岁", "human lifespan"}},

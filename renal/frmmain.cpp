@@ -9,9 +9,11 @@
 
 #include "about_box.h"
 #include "classic_form.h"
+#include "notes_window.h"
 #include "number_field.h"
 #include "program.h"
 #include "remind.h"
+#include "result_copy.h"
 #include "result_marks.h"
 #include "ui_frame2.h"
 #include "ui_frame3.h"
@@ -82,6 +84,8 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     ui->Label13->setText(FooterCaption());
     calc::SetUpNumberFields(ui->Frame1, kClearanceRanges);
     marks = new calc::ResultMarks(this);
+    calc::InstallResultCopy(this, marks, {ui->Text6, ui->Text7});
+    calc::InstallClinicalNotes(this, "Kestrane");
     QTimer::singleShot(0, this, &frmmain::PlaceFooter);
 
     for (QPushButton* method : {ui->Option1, ui->Option5, ui->Option6, ui->Option7, ui->Option8}) {
@@ -131,12 +135,14 @@ void frmmain::ShowPanel(Panel<Form>& panel, bool shown, void (frmmain::*wire)())
 void frmmain::WireFrame2() {
     FillItems(frame2.ui->Combo1, kSexItems, kMale);
     calc::SetUpNumberFields(frame2.frame, kCockcroftGaultRanges);
+    calc::AddCopyEntries(this, marks, {frame2.ui->Text11});
     connect(frame2.ui->Command4, &QPushButton::clicked, this, &frmmain::Command4_Click);
     connect(frame2.ui->Command3, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmmain::WireFrame3() {
     calc::SetUpNumberFields(frame3.frame, kMdrdRanges);
+    calc::AddCopyEntries(this, marks, {frame3.ui->Text12});
     connect(frame3.ui->Command5, &QPushButton::clicked, this, &frmmain::Command5_Click);
     connect(frame3.ui->Command6, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -144,6 +150,7 @@ void frmmain::WireFrame3() {
 void frmmain::WireFrame4() {
     FillItems(frame4.ui->Combo2, kCreatinineUnitItems, kUmolPerL);
     calc::SetUpNumberFields(frame4.frame, kDomesticRanges);
+    calc::AddCopyEntries(this, marks, {frame4.ui->Text17});
     QComboBox* unit = frame4.ui->Combo2;
     calc::SetUpNumberField(frame4.ui->Text19,
                            [unit] { return DomesticCreatinineRange(calc::TextOf(unit)); }, {unit});
@@ -166,6 +173,7 @@ void frmmain::WireFrame4() {
 void frmmain::WireFrame6() {
     FillItems(frame6.ui->Combo3, kCystatinFormulaItems, kCystatinFormulaItems[0]);
     calc::SetUpNumberFields(frame6.frame, kCystatinRanges);
+    calc::AddCopyEntries(this, marks, {frame6.ui->Text22});
     connect(frame6.ui->Command10, &QPushButton::clicked, this, &frmmain::Command10_Click);
     connect(frame6.ui->Command9, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -188,8 +196,10 @@ void frmmain::Command1_Click() {
     f.option2 = ui->Option2->isChecked();
     f.option3 = ui->Option3->isChecked();
     f.option4 = ui->Option4->isChecked();
-    marks->Apply({ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Option2, ui->Option3,
-                  ui->Option4},
+    marks->Apply({{ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Option2, ui->Option3,
+                   ui->Option4},
+                  QString::fromUtf8(kClearanceSource),
+                  MethodCaption()},
                  MeasuredClearanceClick(f));
 }
 
@@ -200,7 +210,10 @@ void frmmain::Command4_Click() {
     f.text10 = TextOf(frame2.ui->Text10);
     f.combo1 = TextOf(frame2.ui->Combo1);
     const Ui::Frame2& p = *frame2.ui;
-    marks->Apply({p.Text8, p.Text9, p.Text10, p.Combo1}, CockcroftGaultClick(f));
+    marks->Apply({{p.Text8, p.Text9, p.Text10, p.Combo1},
+                  QString::fromUtf8(kCockcroftGaultSource),
+                  MethodCaption()},
+                 CockcroftGaultClick(f));
 }
 
 void frmmain::Command5_Click() {
@@ -212,7 +225,10 @@ void frmmain::Command5_Click() {
     f.check1 = frame3.ui->Check1->isChecked();
     f.check2 = frame3.ui->Check2->isChecked();
     const Ui::Frame3& p = *frame3.ui;
-    marks->Apply({p.Text13, p.Text14, p.Text15, p.Text16, p.Check1, p.Check2}, MdrdClick(f));
+    marks->Apply({{p.Text13, p.Text14, p.Text15, p.Text16, p.Check1, p.Check2},
+                  QString::fromUtf8(kMdrdSource),
+                  MethodCaption()},
+                 MdrdClick(f));
 }
 
 void frmmain::Command7_Click() {
@@ -227,7 +243,9 @@ void frmmain::Command7_Click() {
     f.check3 = frame4.ui->Check3->isChecked();
     const Ui::Frame4& p = *frame4.ui;
     marks->Apply(
-        {p.Text19, p.Text18, p.Combo2, p.Option10, p.Option9, p.Option12, p.Option11, p.Check3},
+        {{p.Text19, p.Text18, p.Combo2, p.Option10, p.Option9, p.Option12, p.Option11, p.Check3},
+         QString::fromUtf8(kDomesticSource),
+         MethodCaption()},
         DomesticEgfrClick(f));
 }
 
@@ -242,7 +260,12 @@ void frmmain::Command10_Click() {
     const auto formula = CystatinFormulaOf(f.combo3);
     QList<QWidget*> read{p.Combo3, p.Text23};
     if (formula && UsesCreatinineAndAge(*formula)) read << p.Text20 << p.Text21;
-    marks->Apply(read, CystatinClick(f));
+    marks->Apply({read, QString::fromUtf8(kCystatinSource), MethodCaption()}, CystatinClick(f));
+}
+
+QString frmmain::MethodCaption() const {
+    const QAbstractButton* chosen = ui->MethodBar->checkedButton();
+    return chosen ? chosen->text() : QString();
 }
 
 // The footer sizes itself to its caption; where the maker's addresses make

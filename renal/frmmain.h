@@ -58,6 +58,8 @@ class frmmain : public QWidget {
     void Command7_Click();   // domestic equations
     void Command10_Click();  // cystatin C
     void PlaceFooter();
+    // The caption of the chosen method button.
+    QString MethodCaption() const;
 
     std::unique_ptr<Ui::frmmain> ui;  // the method bar, Frame1 and the footer
     calc::ResultMarks* marks;         // results whose inputs have changed

@@ -174,6 +174,16 @@ struct CystatinFields {
 // formula text is none of the eight.
 calc::Outcome CystatinClick(const CystatinFields& fields);
 
+// ---- The published sources of the five methods, in one line each.
+inline constexpr const char* kClearanceSource =
+    "creatinine clearance U × V / P, corrected to 1.73 m²";
+inline constexpr const char* kCockcroftGaultSource = "Cockcroft DW, Gault MH; Nephron, 1976";
+inline constexpr const char* kMdrdSource =
+    "Levey AS et al.; Ann Intern Med, 1999 (six-variable MDRD)";
+inline constexpr const char* kDomesticSource = "Ma YC et al.; J Am Soc Nephrol, 2006";
+inline constexpr const char* kCystatinSource =
+    "Stevens LA et al.; Am J Kidney Dis, 2008 (formulas 1 and 2)";
+
 // ---- The plausible values of the number fields, for the window's cautions,
 // one table per panel. A serum creatinine in umol/L below 20 reads like a
 // value in mg/dl, one in mg/dl above 20 like a value in umol/L.

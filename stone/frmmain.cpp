@@ -4,8 +4,10 @@
 
 #include "about_box.h"
 #include "classic_form.h"
+#include "notes_window.h"
 #include "program.h"
 #include "remind.h"
+#include "result_copy.h"
 #include "result_marks.h"
 #include "ui_frmmain.h"
 
@@ -32,6 +34,8 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     labels.removeOne(ui->Label3);
     calc::FitLabelsToCaptions(labels);
     marks = new calc::ResultMarks(this);
+    calc::InstallResultCopy(this, marks, {ui->Text1});
+    calc::InstallClinicalNotes(this, "Lunfar");
 
     connect(ui->Command1, &QPushButton::clicked, this, &frmmain::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &frmmain::Command2_Click);
@@ -60,7 +64,9 @@ StoneChoices frmmain::Choices() const {
 void frmmain::Command1_Click() {
     const StoneScore score = StoneClick(Choices(), factors);
     factors = score.factors;
-    marks->Apply({ui->Combo1, ui->Combo2, ui->Combo3, ui->Combo4, ui->Combo5}, score.outcome);
+    marks->Apply(
+        {{ui->Combo1, ui->Combo2, ui->Combo3, ui->Combo4, ui->Combo5}, QString::fromUtf8(kSource)},
+        score.outcome);
 }
 
 void frmmain::Command2_Click() {

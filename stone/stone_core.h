@@ -62,4 +62,7 @@ struct StoneScore {
 // The click of the score button.
 StoneScore StoneClick(const StoneChoices& choices, const StoneFactors& held);
 
+// The published source of the score, in one line.
+inline constexpr const char* kSource = "Moore CL et al.; BMJ, 2014 (the STONE score)";
+
 }  // namespace stone

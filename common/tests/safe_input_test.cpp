@@ -57,12 +57,12 @@ struct Form : QWidget {
         out.writes.push_back({"Result", calc::ToStd(a->text() + b->text())});
         if (!cutShort) out.writes.push_back({"Label", calc::ToStd(b->text())});
         out.failed = cutShort;
-        marks->Apply({a, b, check, list}, out);
+        marks->Apply({{a, b, check, list}}, out);
     }
     void OtherClick() {
         calc::Outcome out;
         out.writes.push_back({"Other", calc::ToStd(c->text())});
-        marks->Apply({c}, out);
+        marks->Apply({{c}}, out);
     }
 };
 

@@ -44,23 +44,29 @@ ResultMarks::ResultMarks(QWidget* form) : QObject(form), form_(form) {}
 
 ResultMarks::~ResultMarks() = default;
 
-void ResultMarks::Apply(const QList<QWidget*>& inputs, const Outcome& outcome,
+void ResultMarks::Apply(const ClickInputs& read, const Outcome& outcome,
                         const QList<QWidget*>& alsoWritten) {
     auto reading = std::make_shared<Reading>();
-    for (QWidget* input : inputs) {
+    for (QWidget* input : read.inputs) {
         reading->inputs << input;
         reading->states << StateOf(input);
         Watch(input);
     }
     // Recorded before the texts are written, so that the writes are known
     // as the click's own, and before any reminder the click shows.
+    LatestResult latest{{read.inputs.begin(), read.inputs.end()}, {}, read.source, read.method};
     for (const FieldWrite& w : outcome.writes) {
         if (auto* field = form_->findChild<QWidget*>(FromStd(w.field))) {
             results_.insert(field, Result{reading, FromStd(*outcome.TextOf(w.field))});
             WatchResult(field);
+            if (!latest.written.contains(field)) latest.written << field;
         }
     }
-    for (QWidget* field : alsoWritten) results_.insert(field, Result{reading, FieldText(field)});
+    for (QWidget* field : alsoWritten) {
+        results_.insert(field, Result{reading, FieldText(field)});
+        if (!latest.written.contains(field)) latest.written << field;
+    }
+    if (!latest.written.isEmpty()) latest_ = std::move(latest);
     Update();
     ApplyOutcome(form_, outcome);
 }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "outcome.h"
 
@@ -20,6 +21,23 @@ namespace calc {
 
 inline constexpr const char* kOutOfDateTip = "输入已更改，请重新计算";
 inline constexpr const char* kOutOfDateDescription = "结果未随输入更新";
+
+// What a click read: its inputs and, for the copy of its results, the
+// published source of its formula and, in a window of several methods, the
+// caption of the method.
+struct ClickInputs {
+    QList<QWidget*> inputs;
+    QString source;
+    QString method;
+};
+
+// The latest click that wrote a result, for the copy of its results.
+struct LatestResult {
+    QList<QPointer<QWidget>> inputs;
+    QList<QPointer<QWidget>> written;  // in the order written
+    QString source;
+    QString method;
+};
 
 // The marks of one window. After each click a window records the inputs the
 // click read and what it wrote; every field then carries the inputs of the
@@ -36,8 +54,11 @@ class ResultMarks : public QObject {
     // Applies a click's outcome (calc::ApplyOutcome), after recording that
     // the fields it writes (found by name in the form), and `alsoWritten` (a
     // gauge it sets), show results of `inputs` as they are now.
-    void Apply(const QList<QWidget*>& inputs, const Outcome& outcome,
+    void Apply(const ClickInputs& read, const Outcome& outcome,
                const QList<QWidget*>& alsoWritten = {});
+
+    // The latest click that wrote anything; none before the first.
+    const std::optional<LatestResult>& latest() const { return latest_; }
 
   private:
     struct Reading;
@@ -54,6 +75,7 @@ class ResultMarks : public QObject {
     QWidget* form_;
     QHash<QWidget*, Result> results_;
     QList<QPointer<QWidget>> watched_;
+    std::optional<LatestResult> latest_;
 };
 
 // Whether a result field is marked out of date now.

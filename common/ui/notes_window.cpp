@@ -1,0 +1,118 @@
+#include "notes_window.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
+
+#include "accessibility.h"
+#include "clinical_notes.h"
+
+namespace calc {
+namespace {
+
+QString NotesText(const char* program) {
+    QFile file(QStringLiteral(":/docs/clinical.md"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("calc: the clinical notes are not in the program");
+        return {};
+    }
+    const QByteArray markdown = file.readAll();
+    return QString::fromStdString(NotesOfProgram(markdown.toStdString(), program));
+}
+
+QString Caption(const QWidget* mainWindow) {
+    QString caption = mainWindow->windowTitle();
+    while (caption.endsWith(QLatin1Char(' '))) caption.chop(1);
+    return caption + QString::fromUtf8(kNotesTitleSuffix);
+}
+
+// Beside the main window, on the right where there is room, else on the left;
+// always on the main window's screen.
+void PlaceBeside(QWidget* notes, const QWidget* mainWindow) {
+    const QRect main = mainWindow->frameGeometry();
+    QScreen* screen =
+        mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize size = notes->size();
+    int x = main.right() + 8;
+    if (x + size.width() > room.right()) x = main.left() - 8 - size.width();
+    x = std::clamp(x, room.left(), std::max(room.left(), room.right() - size.width()));
+    const int y =
+        std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+    notes->move(x, y);
+}
+
+QWidget* MakeNotes(QWidget* mainWindow, const char* program) {
+    auto* notes = new QWidget(mainWindow, Qt::Window);
+    notes->setObjectName(QStringLiteral("frmnotes"));
+    notes->setAttribute(Qt::WA_DeleteOnClose);
+    notes->setWindowTitle(Caption(mainWindow));
+    MarkSecondaryWindow(notes);
+
+    auto* text = new QTextBrowser(notes);
+    text->setObjectName(QStringLiteral("NotesText"));
+    // Links are shown, never followed: nothing leaves the program.
+    text->setOpenLinks(false);
+    text->setOpenExternalLinks(false);
+    text->setMarkdown(NotesText(program));
+    text->setAccessibleName(notes->windowTitle());
+    auto* layout = new QVBoxLayout(notes);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text);
+    notes->resize(560, 640);
+    notes->setFocusProxy(text);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), notes);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, notes, &QWidget::close);
+    return notes;
+}
+
+// Closes the notes with their main window.
+class ClosesNotes : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            if (QWidget* notes = OpenNotesWindow(static_cast<QWidget*>(watched))) notes->close();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void InstallClinicalNotes(QWidget* mainWindow, const char* program) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), mainWindow);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, mainWindow, [mainWindow, program] {
+        QWidget* notes = OpenNotesWindow(mainWindow);
+        if (!notes) {
+            notes = MakeNotes(mainWindow, program);
+            PlaceBeside(notes, mainWindow);
+        }
+        notes->show();
+        notes->raise();
+        notes->activateWindow();
+        notes->setFocus();
+    });
+    mainWindow->installEventFilter(new ClosesNotes(mainWindow));
+}
+
+QWidget* OpenNotesWindow(const QWidget* mainWindow) {
+    // Closed notes are deleted soon after; until then they are not open.
+    auto* notes =
+        mainWindow->findChild<QWidget*>(QStringLiteral("frmnotes"), Qt::FindDirectChildrenOnly);
+    return notes && notes->isVisible() ? notes : nullptr;
+}
+
+}  // namespace calc
