@@ -12,12 +12,14 @@
 #include <QWidget>
 
 #include "accessibility.h"
+#include "modal_guard.h"
 #include "picture.h"
 
 namespace calc {
 
 void SetUpProgram(QApplication& app) {
     InstallAccessibility(app);
+    InstallModalGuard(app);
 
     // Qt's own texts (the message box buttons, the fields' context menus)
     // are first needed after the window is up: load them once the event

@@ -17,7 +17,8 @@ constexpr int Twips(int twips) {
 // Qt's own Chinese texts (the "确定" of message boxes, the context menus of
 // text fields), the substitutes for the Windows faces the forms name
 // ("宋体", "MS Sans Serif", "Verdana") and the default Chinese UI font;
-// what screen readers need beyond Qt (InstallAccessibility).
+// what screen readers need beyond Qt (InstallAccessibility); a modal box
+// kept in sight of the windows it blocks (InstallModalGuard).
 void SetUpProgram(QApplication& app);
 
 // What every form needs after its generated set-up: the design fonts below
