@@ -1,0 +1,150 @@
+// The plausible ranges the clinical notes list are the ones the programs
+// check: every row of each program's "Plausible ranges" table names fields
+// whose ranges in the core read as the row says, and every range of a core
+// has its row.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "caphos_core.h"
+#include "clinical_notes.h"
+#include "das28_core.h"
+#include "number_text.h"
+#include "pneumonia_core.h"
+#include "renal_core.h"
+#include "stone_core.h"
+
+namespace {
+
+std::string ReadNotes() {
+    std::ifstream file(CLINICAL_NOTES_PATH);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A range as the notes write it: "20～2000 umol/l".
+std::string Written(const calc::PlausibleRange& r) {
+    std::string text = calc::ResultText(r.low) + "～" + calc::ResultText(r.high);
+    if (*r.unit) text += std::string(" ") + r.unit;
+    return text;
+}
+
+// What the hint column says: "below 20: "…"" or "above 5: "…"", or nothing.
+std::string WrittenSlip(const calc::PlausibleRange& r) {
+    if (!r.slipHint) return "";
+    const bool below = std::isfinite(r.slipBelow);
+    return std::string(below ? "below " : "above ") +
+           calc::ResultText(below ? r.slipBelow : r.slipAbove) + ": \"" + r.slipHint + "\"";
+}
+
+struct Row {
+    std::set<std::string> fields;
+    std::string condition;  // "list shows umol/L" for a range chosen by a list
+    std::string range;
+    std::string slip;
+};
+
+// The rows of the table under "### Plausible ranges" in a program's part.
+std::vector<Row> RowsOf(const std::string& part) {
+    std::vector<Row> rows;
+    const std::size_t table = part.find("### Plausible ranges");
+    if (table == std::string::npos) return rows;
+    std::istringstream lines(part.substr(table));
+    std::string line;
+    const std::regex field("`(Text[0-9]+)`");
+    const std::regex cells("^\\|([^|]*)\\|([^|]*)\\|([^|]*)\\|");
+    while (std::getline(lines, line)) {
+        std::smatch m;
+        if (!std::regex_search(line, m, cells) || line.find("`Text") == std::string::npos) continue;
+        Row row;
+        const std::string first = m[1];
+        for (auto it = std::sregex_iterator(first.begin(), first.end(), field);
+             it != std::sregex_iterator(); ++it) {
+            row.fields.insert((*it)[1]);
+        }
+        if (const auto shows = first.find("list shows "); shows != std::string::npos) {
+            row.condition = first.substr(shows + 11);
+            row.condition.erase(row.condition.find_last_not_of(' ') + 1);
+        }
+        auto trim = [](std::string s) {
+            s.erase(0, s.find_first_not_of(' '));
+            s.erase(s.find_last_not_of(' ') + 1);
+            return s;
+        };
+        row.range = trim(m[2]);
+        row.slip = trim(m[3]);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+struct Program {
+    const char* name;
+    std::map<std::string, const calc::PlausibleRange*> ranges;  // by field
+};
+
+template <std::size_t N>
+void Add(Program& p, const calc::FieldRange (&table)[N]) {
+    for (const calc::FieldRange& entry : table) p.ranges[entry.field] = &entry.range;
+}
+
+TEST(NotesRanges, AreTheCoresRanges) {
+    const std::string notes = ReadNotes();
+    ASSERT_FALSE(notes.empty());
+    Program tavrel{"Tavrel", {}}, mirobel{"Mirobel", {}}, kestrane{"Kestrane", {}},
+        ovidan{"Ovidan", {}};
+    Add(tavrel, das28::kPlausibleRanges);
+    Add(mirobel, caphos::kPlausibleRanges);
+    Add(ovidan, pneumonia::kPlausibleRanges);
+    Add(kestrane, renal::kClearanceRanges);
+    Add(kestrane, renal::kCockcroftGaultRanges);
+    Add(kestrane, renal::kMdrdRanges);
+    Add(kestrane, renal::kDomesticRanges);
+    Add(kestrane, renal::kCystatinRanges);
+
+    for (Program* p : {&tavrel, &mirobel, &kestrane, &ovidan}) {
+        SCOPED_TRACE(p->name);
+        std::set<std::string> listed;
+        for (const Row& row : RowsOf(calc::NotesOfProgram(notes, p->name))) {
+            for (const std::string& f : row.fields) {
+                SCOPED_TRACE(f);
+                const calc::PlausibleRange* range = nullptr;
+                if (!row.condition.empty()) {
+                    // Kestrane's domestic creatinine follows its unit list.
+                    range = renal::DomesticCreatinineRange(row.condition);
+                    listed.insert(f + " " + row.condition);
+                } else if (p->ranges.count(f)) {
+                    range = p->ranges[f];
+                    listed.insert(f);
+                }
+                ASSERT_NE(range, nullptr) << "the notes list a field the program does not check";
+                EXPECT_EQ(row.range, Written(*range));
+                EXPECT_EQ(row.slip, WrittenSlip(*range));
+            }
+        }
+        for (const auto& [f, range] : p->ranges) {
+            EXPECT_TRUE(listed.count(f)) << f << " is not in the notes";
+        }
+        if (p == &kestrane) {
+            for (const char* unit : renal::kCreatinineUnitItems) {
+                EXPECT_TRUE(listed.count(std::string("Text19 ") + unit)) << unit;
+            }
+        }
+    }
+}
+
+// Lunfar reads no numbers: its notes say so, and list no range.
+TEST(NotesRanges, LunfarHasNone) {
+    const std::string part = calc::NotesOfProgram(ReadNotes(), "Lunfar");
+    EXPECT_NE(part.find("### Plausible ranges"), std::string::npos);
+    EXPECT_TRUE(RowsOf(part).empty());
+}
+
+}  // namespace
