@@ -17,7 +17,8 @@ checks that the results can be read and were announced, with the focus left
 on the button; changes an input, which must be heard as cautioned where its
 value is implausible, and every result as out of date; shows the other views of the window through their buttons'
 bus actions (each must change what is on screen); opens the secondary
-windows; and presses the close control, which must close the main window.
+windows; opens the clinical notes with F1, reads them and closes them with
+Escape; and presses the close control, which must close the main window.
 It prints what it heard and exits non-zero on any fault.
 """
 
@@ -479,6 +480,37 @@ def check(process, name, case):
             print("  link: %s (%s) actions %s" % (link.name, link.description, actions_of(link)))
         if len(found) != links:
             fault("the window of %r has %d links, not %d" % (button_name, len(found), links))
+
+    # F1 opens the clinical notes: a dialog whose text a screen reader reads.
+    open_before = showing_windows(app)
+    run_xdotool("windowfocus", "--sync", window_id)
+    run_xdotool("key", "F1")
+    if not pump(5, lambda: len(showing_windows(app)) > len(open_before)):
+        fault("F1 opened no notes window")
+    else:
+        notes = [w for w in showing_windows(app) if w not in open_before][0]
+        print("F1 opens %s" % describe(notes))
+        if notes.getRole() != pyatspi.ROLE_DIALOG:
+            fault("the notes window is a %s, not a dialog" % notes.getRoleName())
+        if not notes.name.endswith(" 临床说明"):
+            fault("the notes window is titled %r" % notes.name)
+        check_window(notes)
+        texts = [text_of(obj) or "" for obj in descendants(notes)]
+        read = [t for t in texts if name in t and "Intended use" in t]
+        if read:
+            print("  notes read: %d characters, starting %r" % (len(read[0]), read[0][:40]))
+        else:
+            fault("the notes' text cannot be read")
+        run_xdotool("key", "Escape")
+
+        def notes_closed():
+            try:
+                return not states_of(notes).contains(pyatspi.STATE_SHOWING)
+            except Exception:
+                return True
+
+        if not pump(5, notes_closed):
+            fault("Escape left the notes open")
 
     # The close control closes the main window.
     close = find(main_window, case["close"], {pyatspi.ROLE_PUSH_BUTTON})
