@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -33,19 +34,27 @@ QString Caption(const QWidget* mainWindow) {
     return caption + QString::fromUtf8(kNotesTitleSuffix);
 }
 
-// Beside the main window, on the right where there is room, else on the left;
-// always on the main window's screen.
+// Beside the main window on its screen: on the right where the notes fit,
+// else on the left, else narrowed to the wider side (never below a readable
+// width, where they then overlap the window).
 void PlaceBeside(QWidget* notes, const QWidget* mainWindow) {
+    constexpr int kGap = 8;
+    constexpr int kNarrowest = 320;
     const QRect main = mainWindow->frameGeometry();
     QScreen* screen =
         mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QSize size = notes->size();
-    int x = main.right() + 8;
-    if (x + size.width() > room.right()) x = main.left() - 8 - size.width();
-    x = std::clamp(x, room.left(), std::max(room.left(), room.right() - size.width()));
+    const int right = room.right() - main.right() - kGap;
+    const int left = main.left() - room.left() - kGap;
+    int width = notes->width();
+    const bool onRight = right >= width || (left < width && right >= left);
+    width = std::max(kNarrowest, std::min(width, onRight ? right : left));
+    const int height = std::min(notes->height(), room.height());
+    notes->resize(width, height);
+    int x = onRight ? main.right() + 1 + kGap : main.left() - kGap - width;
+    x = std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - width));
     const int y =
-        std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() - size.height()));
+        std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - height));
     notes->move(x, y);
 }
 
@@ -63,6 +72,12 @@ QWidget* MakeNotes(QWidget* mainWindow, const char* program) {
     text->setOpenExternalLinks(false);
     text->setMarkdown(NotesText(program));
     text->setAccessibleName(notes->windowTitle());
+    // A face for reading running text, rather than the forms' Song face.
+    QFont face(QStringLiteral("Noto Sans CJK SC"));
+    face.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("AR PL UMing CN")});
+    face.setPointSizeF(10);
+    text->setFont(face);
     auto* layout = new QVBoxLayout(notes);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text);
