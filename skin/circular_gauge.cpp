@@ -223,6 +223,11 @@ int CircularGauge::valueDegrees() const {
     return RoundHalfEven(fraction * 360);
 }
 
+void CircularGauge::setOutOfDate(bool on) {
+    outOfDate_ = on;
+    update();
+}
+
 void CircularGauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -230,14 +235,21 @@ void CircularGauge::paintEvent(QPaintEvent*) {
     paintDisc(painter);
     if (value_ > min_) {
         const int end = valueDegrees();
-        for (int k = 0; k <= end; ++k) paintLine(painter, k, sectorColour(k / 360.0));
+        for (int k = 0; k <= end; ++k) paintLine(painter, k, Shown(sectorColour(k / 360.0)));
     }
     paintRing(painter);
     if (showNeedle_) {
         paintLine(painter, valueDegrees(),
-                  needle_.isValid() ? needle_ : palette().color(QPalette::ButtonText));
+                  Shown(needle_.isValid() ? needle_ : palette().color(QPalette::ButtonText)));
     }
     if (showValue_) paintValue(painter);
+}
+
+// A colour as shown: its grey of the same lightness while out of date.
+QColor CircularGauge::Shown(const QColor& colour) const {
+    if (!outOfDate_) return colour;
+    const int grey = qGray(colour.rgb());
+    return QColor(grey, grey, grey);
 }
 
 // The disc is 2R + 1 pixels across: every pixel within R + 0.5 of the

@@ -30,6 +30,8 @@ class CircularGauge : public QWidget {
     Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
     Q_PROPERTY(QPoint Center READ center WRITE setCenter)
     Q_PROPERTY(int Radius READ radius WRITE setRadius)
+    // A value whose inputs have changed since: the sector and needle greyed.
+    Q_PROPERTY(bool OutOfDate READ outOfDate WRITE setOutOfDate)
 
   public:
     explicit CircularGauge(QWidget* parent = nullptr);
@@ -86,6 +88,9 @@ class CircularGauge : public QWidget {
     void setCenter(const QPoint& centre);
     int radius() const;
     void setRadius(int pixels);
+    bool outOfDate() const { return outOfDate_; }
+    void setOutOfDate(bool on);
+
     // The length of the sector's lines and of the needle.
     int sectorRadius() const;
     // The width of the sector's lines and of the needle.
@@ -103,6 +108,7 @@ class CircularGauge : public QWidget {
     void paintDisc(QPainter& painter) const;
     void paintLine(QPainter& painter, double degrees, const QColor& colour) const;
     void paintValue(QPainter& painter) const;
+    QColor Shown(const QColor& colour) const;
 
     int value_ = 0;
     int min_ = 0;
@@ -124,4 +130,5 @@ class CircularGauge : public QWidget {
     bool autoSize_ = true;
     QPoint center_;
     int radius_ = 0;
+    bool outOfDate_ = false;
 };

@@ -127,6 +127,10 @@ void MarkOutOfDate(QWidget* field, bool outOfDate) {
     if (IsOutOfDate(field) == outOfDate) return;
     field->setProperty(kMarked, outOfDate);
 
+    // A control that shows the mark its own way (the gauge greys itself).
+    if (field->metaObject()->indexOfProperty("OutOfDate") >= 0) {
+        field->setProperty("OutOfDate", outOfDate);
+    }
     QFont font = field->font();
     font.setStrikeOut(outOfDate);
     field->setFont(font);

@@ -81,8 +81,8 @@ class ResultMarks : public QObject {
 // Whether a result field is marked out of date now.
 bool IsOutOfDate(const QWidget* field);
 
-// Marks or clears one field (ResultMarks does this; also for a control that
-// shows the mark in its own way, which reads the property "calcOutOfDate").
+// Marks or clears one field (ResultMarks does this). A control that shows
+// the mark in its own way has a property "OutOfDate", which follows it.
 void MarkOutOfDate(QWidget* field, bool outOfDate);
 
 }  // namespace calc

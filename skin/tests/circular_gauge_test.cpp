@@ -198,6 +198,25 @@ class CircularGaugeTest : public QObject {
         QCOMPARE(image.pixelColor(g.gauge.pointAt(35, needle)), kNeedle);
     }
 
+    // A value out of date: the sector and the needle in grey, the disc and
+    // the value's place as before; back in colour once it is current again.
+    void anOutOfDateValueIsGreyed() {
+        ProductGauge g;
+        g.gauge.setOutOfDate(true);
+        const QImage greyed = g.ShownAt(50);
+        const QColor sector = greyed.pixelColor(g.gauge.pointAt(30, 90));
+        QCOMPARE(sector.red(), sector.green());
+        QCOMPARE(sector.green(), sector.blue());
+        QCOMPARE(sector.red(), qGray(g.gauge.sectorColour(0.25).rgb()));
+        QCOMPARE(greyed.pixelColor(g.gauge.pointAt(30, 270)), kCircle);
+        const QColor needle = greyed.pixelColor(g.gauge.pointAt(35, 180));
+        QCOMPARE(needle, QColor(qGray(kNeedle.rgb()), qGray(kNeedle.rgb()), qGray(kNeedle.rgb())));
+        g.gauge.setOutOfDate(false);
+        const QImage current = g.ShownAt(50);
+        QCOMPARE(current.pixelColor(g.gauge.pointAt(35, 180)), kNeedle);
+        QVERIFY(current.pixelColor(g.gauge.pointAt(30, 90)) != sector);
+    }
+
     // The value is kept within the range; the gauge then looks as at the limit.
     void valuesOutsideTheRangeAreClamped_data() {
         QTest::addColumn<int>("set");
