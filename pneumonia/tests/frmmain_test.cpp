@@ -1,13 +1,20 @@
 #include "frmmain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -15,10 +22,12 @@
 
 #include "about_box.h"
 #include "form_probe.h"
+#include "notes_window.h"
 #include "number_field.h"
 #include "number_text.h"
 #include "plausible_range.h"
 #include "remind.h"
+#include "result_copy.h"
 #include "result_marks.h"
 
 namespace {
@@ -65,6 +74,39 @@ struct MarkStep {
     QStringList marked;
 };
 
+// The version of this build, as the summary's heading gives it.
+const QString kVersion = QStringLiteral(PROGRAM_VERSION);
+
+// What the clipboard holds before a copy; a refused copy leaves it.
+const QString kSentinel = QStringLiteral("病程记录：既往史略");
+
+// The worked example: the start-up texts, scored.
+const QStringList kStartUpSummary{
+    "Ovidan软件 版本 " + kVersion,
+    "性别：男性",
+    "年龄：45",
+    "常住养老院：否",
+    "肿瘤：否",
+    "肝病：否",
+    "充血性心力衰竭：否",
+    "肾脏病：否",
+    "脑血管病：否",
+    "神志改变：否",
+    "呼吸频率：35",
+    "收缩压：85",
+    "体温：41",
+    "脉搏：130",
+    "PH：7.4",
+    "BUN(mmol/l)：12",
+    "Na+(mmol/l)：125",
+    "Glu(mmol/l)：15",
+    "PaO2(mmHg)：50",
+    "胸腔积液：否",
+    "评分：170分",
+    "评价：Ovidan分析为:V级  估计 死亡率27.0-31.1%，处于高度风险，建议加强治疗",
+    "依据：Fine MJ et al.; N Engl J Med, 1997 (Pneumonia Severity Index)",
+    "仅供临床参考"};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(FieldTexts)
@@ -75,6 +117,7 @@ class FrmMainTest : public QObject {
 
   private:
     std::unique_ptr<pneumonia::frmmain> window;
+    QStringList reminders;
 
     template <typename T>
     T* Child(const char* name) {
@@ -181,11 +224,32 @@ class FrmMainTest : public QObject {
                          faults.join(QStringLiteral(", "));
     }
 
+    // Ctrl+Shift+C with the focus in a control; the sex list gets it in its
+    // text part, where the user types.
+    void PressCopy(QWidget* control) {
+        if (auto* list = qobject_cast<QComboBox*>(control)) control = list->lineEdit();
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    static QString Clipboard() { return QApplication::clipboard()->text(); }
+    // Everything a copy has to leave as it was: texts, ticks and marks.
+    QStringList FormState() {
+        QStringList state;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            QString s = w->objectName() + QLatin1Char('=') + calc::FieldText(w);
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) s += b->isChecked() ? " on" : " off";
+            if (calc::IsOutOfDate(w)) s += QStringLiteral(" marked");
+            state << s;
+        }
+        return state;
+    }
+
   private slots:
     void initTestCase() { calc::probe::PrepareApplication(); }
 
     void init() {
         calc::probe::FailOnAnyWarning();
+        calc::SetRemindHook([this](const QString& t) { reminders << t; });
         window = std::make_unique<pneumonia::frmmain>();
         QVERIFY(calc::probe::ShowActive(window.get()));
     }
@@ -193,6 +257,8 @@ class FrmMainTest : public QObject {
     void cleanup() {
         calc::CloseAbout();
         window.reset();
+        calc::SetRemindHook({});
+        reminders.clear();
     }
 
     void startsWithTheSexShownButNoItemSelected() {
@@ -558,6 +624,258 @@ class FrmMainTest : public QObject {
         QCOMPARE(reminders, QStringList());
         calc::SetRemindHook({});
         QCOMPARE(calc::probe::VisibleWindows(), QStringList{window->objectName()});
+    }
+
+    // The summary of the latest score, exactly as the clipboard gets it,
+    // whichever control holds the focus, the sex list's text part among
+    // them: every input in the order read, the ticks as 是 or 否.
+    void copyPutsTheSummaryOnTheClipboard_data() {
+        QTest::addColumn<QList<MarkStep>>("steps");
+        QTest::addColumn<QStringList>("pressedIn");
+        QTest::addColumn<QStringList>("summary");
+        QTest::newRow("start-up texts")
+            << QList<MarkStep>{{Action::Click, "Command1", "", {}}}
+            << QStringList{"Text1", "Combo1", "Text11", "Command1", "Check8"} << kStartUpSummary;
+        QTest::newRow("heart failure and pleural effusion")
+            << QList<MarkStep>{{Action::Click, "Check4", "", {}},
+                               {Action::Click, "Check8", "", {}},
+                               {Action::Click, "Command1", "", {}}}
+            << QStringList{"Combo1"}
+            << QStringList{"Ovidan软件 版本 " + kVersion,
+                           "性别：男性",
+                           "年龄：45",
+                           "常住养老院：否",
+                           "肿瘤：否",
+                           "肝病：否",
+                           "充血性心力衰竭：是",
+                           "肾脏病：否",
+                           "脑血管病：否",
+                           "神志改变：否",
+                           "呼吸频率：35",
+                           "收缩压：85",
+                           "体温：41",
+                           "脉搏：130",
+                           "PH：7.4",
+                           "BUN(mmol/l)：12",
+                           "Na+(mmol/l)：125",
+                           "Glu(mmol/l)：15",
+                           "PaO2(mmHg)：50",
+                           "胸腔积液：是",
+                           "评分：190分",
+                           "评价：Ovidan分析为:V级  估计 死亡率27.0-31.1%，处于高度风险，"
+                           "建议加强治疗",
+                           "依据：Fine MJ et al.; N Engl J Med, 1997 (Pneumonia Severity Index)",
+                           "仅供临床参考"};
+        // A negative total names no class: the click writes the total only,
+        // and the class text of the click before stays out of the summary.
+        QTest::newRow("negative total")
+            << QList<MarkStep>{{Action::Click, "Command1", "", {}},
+                               {Action::TypeInList, "Combo1", pneumonia::kFemale, {}},
+                               {Action::Type, "Text1", "5", {}},
+                               {Action::Type, "Text2", "20", {}},
+                               {Action::Type, "Text3", "120", {}},
+                               {Action::Type, "Text4", "37", {}},
+                               {Action::Type, "Text5", "80", {}},
+                               {Action::Type, "Text10", "80", {}},
+                               {Action::Type, "Text7", "5", {}},
+                               {Action::Type, "Text8", "140", {}},
+                               {Action::Type, "Text9", "5", {}},
+                               {Action::Click, "Command1", "", {}}}
+            << QStringList{"Text9", "Combo1"}
+            << QStringList{"Ovidan软件 版本 " + kVersion,
+                           "性别：女性",
+                           "年龄：5",
+                           "常住养老院：否",
+                           "肿瘤：否",
+                           "肝病：否",
+                           "充血性心力衰竭：否",
+                           "肾脏病：否",
+                           "脑血管病：否",
+                           "神志改变：否",
+                           "呼吸频率：20",
+                           "收缩压：120",
+                           "体温：37",
+                           "脉搏：80",
+                           "PH：7.4",
+                           "BUN(mmol/l)：5",
+                           "Na+(mmol/l)：140",
+                           "Glu(mmol/l)：5",
+                           "PaO2(mmHg)：80",
+                           "胸腔积液：否",
+                           "评分：-5分",
+                           "依据：Fine MJ et al.; N Engl J Med, 1997 (Pneumonia Severity Index)",
+                           "仅供临床参考"};
+    }
+
+    void copyPutsTheSummaryOnTheClipboard() {
+        QFETCH(QList<MarkStep>, steps);
+        QFETCH(QStringList, pressedIn);
+        QFETCH(QStringList, summary);
+        for (const MarkStep& step : steps) Do(step);
+        const QStringList before = FormState();
+        const QString result = summary[summary.size() - 3].section(QStringLiteral("："), 1);
+        const QString source = summary[summary.size() - 2].mid(3);
+        for (const QString& control : pressedIn) {
+            QApplication::clipboard()->setText(kSentinel);
+            PressCopy(Child<QWidget>(qPrintable(control)));
+            QCOMPARE(Clipboard(), summary.join(QLatin1Char('\n')));
+            const QMimeData* data = QApplication::clipboard()->mimeData();
+            QVERIFY(data);
+            QCOMPARE(data->formats().value(0), QStringLiteral("text/plain"));
+            QVERIFY(data->formats().contains(QStringLiteral("text/html")));
+            QVERIFY2(data->html().contains(result), qPrintable(data->html()));
+            QVERIFY2(data->html().contains(source), qPrintable(data->html()));
+        }
+        QCOMPARE(reminders, QStringList());
+        QCOMPARE(FormState(), before);
+    }
+
+    // Nothing to copy, or a score whose inputs have changed: a reminder,
+    // the clipboard as it was and every field as it was, by the key and by
+    // the menu. Inputs put back copy again.
+    void refusedCopiesKeepTheClipboard_data() {
+        QTest::addColumn<QList<MarkStep>>("steps");
+        QTest::addColumn<QString>("reminder");  // none: the copy is made
+        const QString nothing = QString::fromUtf8(calc::kNothingToCopy);
+        const QString outOfDate = QString::fromUtf8(calc::kCopyOutOfDate);
+        const MarkStep score{Action::Click, "Command1", "", {}};
+        QTest::newRow("no result yet") << QList<MarkStep>{} << nothing;
+        QTest::newRow("no result yet, inputs changed")
+            << QList<MarkStep>{{Action::Type, "Text1", "46", {}}, {Action::Click, "Check1", "", {}}}
+            << nothing;
+        QTest::newRow("a text changed")
+            << QList<MarkStep>{score, {Action::Type, "Text1", "46", {}}} << outOfDate;
+        QTest::newRow("a box ticked")
+            << QList<MarkStep>{score, {Action::Click, "Check8", "", {}}} << outOfDate;
+        QTest::newRow("the sex typed")
+            << QList<MarkStep>{score, {Action::TypeInList, "Combo1", pneumonia::kFemale, {}}}
+            << outOfDate;
+        QTest::newRow("a text put back") << QList<MarkStep>{score,
+                                                            {Action::Type, "Text1", "46", {}},
+                                                            {Action::Type, "Text1", "45", {}}}
+                                         << QString();
+        QTest::newRow("a box ticked and cleared")
+            << QList<MarkStep>{score,
+                               {Action::Click, "Check8", "", {}},
+                               {Action::Click, "Check8", "", {}}}
+            << QString();
+    }
+
+    void refusedCopiesKeepTheClipboard() {
+        QFETCH(QList<MarkStep>, steps);
+        QFETCH(QString, reminder);
+        for (const MarkStep& step : steps) Do(step);
+        const QStringList before = FormState();
+        for (const bool byMenu : {false, true}) {
+            QApplication::clipboard()->setText(kSentinel);
+            if (byMenu) {
+                std::unique_ptr<QMenu> menu(calc::ResultContextMenu(Child<QWidget>("Label1")));
+                menu->actions().last()->trigger();
+            } else {
+                QWidget* focus = QApplication::focusWidget();
+                QVERIFY(focus);
+                PressCopy(focus);
+            }
+            if (reminder.isEmpty()) {
+                QCOMPARE(reminders, QStringList());
+                QCOMPARE(Clipboard(), kStartUpSummary.join(QLatin1Char('\n')));
+            } else {
+                QCOMPARE(reminders, QStringList{reminder});
+                QCOMPARE(Clipboard(), kSentinel);
+            }
+            reminders.clear();
+        }
+        QCOMPARE(FormState(), before);
+    }
+
+    // The total and the class text each end their context menu with one
+    // copy entry, after the field's own entries, which copies the summary.
+    void copyEntryEndsEveryResultFieldsMenu_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Label1") << "Label1";
+        QTest::newRow("Text11") << "Text11";
+    }
+
+    void copyEntryEndsEveryResultFieldsMenu() {
+        QFETCH(QString, field);
+        Click("Command1");
+        QWidget* result = Child<QWidget>(qPrintable(field));
+        std::unique_ptr<QMenu> menu(calc::ResultContextMenu(result));
+        QStringList expected;  // the label has no entries of its own
+        if (auto* box = qobject_cast<QPlainTextEdit*>(result)) {
+            std::unique_ptr<QMenu> own(box->createStandardContextMenu());
+            for (const QAction* action : own->actions()) expected << action->text();
+            QVERIFY(!expected.isEmpty());
+            expected << QString();
+        }
+        expected << QString::fromUtf8(calc::kCopyEntry);
+        QStringList texts;
+        for (const QAction* action : menu->actions()) texts << action->text();
+        QCOMPARE(texts, expected);
+
+        QApplication::clipboard()->setText(kSentinel);
+        menu->actions().last()->trigger();
+        QCOMPARE(Clipboard(), kStartUpSummary.join(QLatin1Char('\n')));
+        QCOMPARE(reminders, QStringList());
+    }
+
+    // F1 opens the program's clinical notes beside the window, active; F1
+    // again brings the same notes back; Escape closes them, and so does
+    // closing the window.
+    void f1ShowsTheClinicalNotes() {
+        QTest::keyClick(Child<QLineEdit>("Text1"), Qt::Key_F1);
+        QPointer<QWidget> notes = calc::OpenNotesWindow(window.get());
+        QVERIFY(notes);
+        QCOMPARE(notes->objectName(), QStringLiteral("frmnotes"));
+        QCOMPARE(notes->windowTitle(), QStringLiteral("Ovidan软件 临床说明"));
+        QVERIFY(notes->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), notes.data());
+        QTRY_VERIFY(QApplication::focusWidget() &&
+                    notes->isAncestorOf(QApplication::focusWidget()));
+        auto* text = notes->findChild<QTextBrowser*>(QStringLiteral("NotesText"));
+        QVERIFY(text);
+        QVERIFY(text->isReadOnly());
+        QVERIFY(!text->openLinks() && !text->openExternalLinks());
+        const QString shown = text->toPlainText();
+        for (const char* phrase :
+             {"Intended use", "How all five programs read and show numbers",
+              "Ovidan: Pneumonia Severity Index", "Classes and texts as shown"}) {
+            QVERIFY2(shown.contains(QLatin1String(phrase)), phrase);
+        }
+        // Rendered, and only this program's part.
+        for (const char* absent : {"## ", "**", "Tavrel:", "Mirobel:", "Kestrane:", "Lunfar:"}) {
+            QVERIFY2(!shown.contains(QLatin1String(absent)), absent);
+        }
+
+        // Where a side has room for the notes as shown, they keep off the
+        // window; where none has, they cover at most its edge.
+        const QRect main = window->frameGeometry();
+        const QRect beside = notes->frameGeometry();
+        const QRect room = window->screen()->availableGeometry();
+        const bool hasRoom = room.right() - main.right() > beside.width() + 8 ||
+                             main.left() - room.left() > beside.width() + 8;
+        if (hasRoom) QVERIFY(!beside.intersects(main));
+        QVERIFY(beside.left() > main.center().x() || beside.right() < main.center().x());
+
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTest::keyClick(Child<QComboBox>("Combo1")->lineEdit(), Qt::Key_F1);
+        QCOMPARE(calc::OpenNotesWindow(window.get()), notes.data());
+        QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("frmnotes")).size(), 1);
+        QTRY_COMPARE(QApplication::activeWindow(), notes.data());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!notes);
+        QVERIFY(!calc::OpenNotesWindow(window.get()));
+        QVERIFY(window->isVisible());
+
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTest::keyClick(Child<QPushButton>("Command3"), Qt::Key_F1);
+        QVERIFY(calc::OpenNotesWindow(window.get()));
+        Click("Command3");
+        QTRY_VERIFY(!calc::OpenNotesWindow(window.get()));
+        QCOMPARE(calc::probe::VisibleWindows(), QStringList());
     }
 };
 

@@ -1,14 +1,21 @@
 #include "frmmain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -17,12 +24,14 @@
 
 #include "about_box.h"
 #include "form_probe.h"
+#include "notes_window.h"
 #include "number_field.h"
 #include "number_text.h"
 #include "outcome.h"
 #include "plausible_range.h"
 #include "remind.h"
 #include "renal_core.h"
+#include "result_copy.h"
 #include "result_marks.h"
 
 namespace {
@@ -69,6 +78,38 @@ struct MarkStep {
     const char* text;
     QStringList marked;
 };
+
+// The version of this build, as the summary's heading gives it.
+const QString kVersion = QStringLiteral(PROGRAM_VERSION);
+
+// What the clipboard holds before a copy; a refused copy leaves it.
+const QString kSentinel = QStringLiteral("病程记录：既往史略");
+
+// The worked example: a man's measured clearance, typed as a user does.
+const QList<MarkStep> kMeasuredClearance{
+    {Action::Type, "Text1", "8840", {}}, {Action::Type, "Text3", "1", {}},
+    {Action::Type, "Text2", "88.4", {}}, {Action::Type, "Text4", "170", {}},
+    {Action::Type, "Text5", "70", {}},   {Action::Click, "Command1", "", {}}};
+
+const QList<MarkStep> kCockcroftGault{{Action::Click, "Option5", "", {}},
+                                      {Action::Type, "Text8", "60", {}},
+                                      {Action::Type, "Text9", "70", {}},
+                                      {Action::Type, "Text10", "88.4", {}},
+                                      {Action::Click, "Command4", "", {}}};
+
+const QList<MarkStep> kMdrd{
+    {Action::Click, "Option6", "", {}}, {Action::Type, "Text13", "88.4", {}},
+    {Action::Type, "Text14", "50", {}}, {Action::Type, "Text15", "7.14", {}},
+    {Action::Type, "Text16", "40", {}}, {Action::Click, "Command5", "", {}}};
+
+const QList<MarkStep> kDomestic{{Action::Click, "Option7", "", {}},
+                                {Action::Type, "Text19", "88.4", {}},
+                                {Action::Type, "Text18", "50", {}},
+                                {Action::Click, "Command7", "", {}}};
+
+// The cystatin C panel's start-up texts, with the formula of cystatin C alone.
+const QList<MarkStep> kCystatinAlone{{Action::Click, "Option8", "", {}},
+                                     {Action::Click, "Command10", "", {}}};
 
 }  // namespace
 
@@ -219,6 +260,26 @@ class FrmMainTest : public QObject {
         const calc::PlausibleRange* range = RangeOf(QLatin1String(name));
         if (!range) return std::nullopt;
         return calc::CautionText(*range, calc::TextOf(Child<QLineEdit>(name)));
+    }
+
+    // Ctrl+Shift+C with the focus in a control; a pick-list gets it in its
+    // text part, where the user types.
+    void PressCopy(QWidget* control) {
+        if (auto* list = qobject_cast<QComboBox*>(control)) control = list->lineEdit();
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    static QString Clipboard() { return QApplication::clipboard()->text(); }
+    // Everything a copy has to leave as it was: texts, choices and marks.
+    QStringList FormState() {
+        QStringList state;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            QString s = w->objectName() + QLatin1Char('=') + calc::FieldText(w);
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) s += b->isChecked() ? " on" : " off";
+            if (calc::IsOutOfDate(w)) s += QStringLiteral(" marked");
+            state << s;
+        }
+        return state;
     }
 
   private slots:
@@ -1045,6 +1106,326 @@ class FrmMainTest : public QObject {
         }
         QCOMPARE(reminders, QStringList());
         QCOMPARE(calc::probe::VisibleWindows(), QStringList{window->objectName()});
+    }
+
+    // The summary of the latest result, exactly as the clipboard gets it,
+    // whichever control holds the focus: the method's caption in the
+    // heading, the inputs that click read in its order, what it wrote.
+    void copyPutsTheSummaryOnTheClipboard_data() {
+        QTest::addColumn<QList<MarkStep>>("steps");
+        QTest::addColumn<QStringList>("pressedIn");
+        QTest::addColumn<QStringList>("summary");
+        QTest::newRow("measured clearance, adult male")
+            << kMeasuredClearance << QStringList{"Text1", "Text7", "Command1", "Option1"}
+            << QStringList{"内生肌酐清除率测定 版本 " + kVersion + " 标准法",
+                           "尿肌酐浓度(umol/l)：8840",
+                           "血肌酐浓度(umol/l)：88.4",
+                           "每分钟尿量(ml)：1",
+                           "身高(cm)：170",
+                           "体重(kg)：70",
+                           "成人男性",
+                           "每分钟肌酐清除率(ml/min)：100",
+                           "矫正每分钟肌酐清除率(ml/min.1.73m^2)：93.4579439252336",
+                           "依据：creatinine clearance U × V / P, corrected to 1.73 m²",
+                           "仅供临床参考"};
+        // Without height the click writes the clearance only: the corrected
+        // clearance of the click before stays on screen, marked, and out of
+        // the summary.
+        QTest::newRow("measured clearance without height")
+            << kMeasuredClearance + QList<MarkStep>{{Action::Type, "Text4", "", {}},
+                                                    {Action::Type, "Text1", "4420", {}},
+                                                    {Action::Click, "Command1", "", {}}}
+            << QStringList{"Text5"}
+            << QStringList{"内生肌酐清除率测定 版本 " + kVersion + " 标准法",
+                           "尿肌酐浓度(umol/l)：4420",
+                           "血肌酐浓度(umol/l)：88.4",
+                           "每分钟尿量(ml)：1",
+                           "身高(cm)：",
+                           "体重(kg)：70",
+                           "成人男性",
+                           "每分钟肌酐清除率(ml/min)：50",
+                           "依据：creatinine clearance U × V / P, corrected to 1.73 m²",
+                           "仅供临床参考"};
+        QTest::newRow("Cockcroft-Gault, female")
+            << kCockcroftGault.mid(0, 4) + QList<MarkStep>{{Action::Pick, "Combo1", "1", {}},
+                                                           {Action::Click, "Command4", "", {}}}
+            << QStringList{"Combo1", "Text11"}
+            << QStringList{"内生肌酐清除率测定 版本 " + kVersion + " 血肌酐计算法",
+                           "年龄：60",
+                           "体重(kg)：70",
+                           "血肌酐浓度(umol/l)：88.4",
+                           "性别：女",
+                           "内生肌酐清除率(ml/mim)：65.8823529411765",
+                           "依据：Cockcroft DW, Gault MH; Nephron, 1976",
+                           "仅供临床参考"};
+        QTest::newRow("MDRD, female")
+            << kMdrd.mid(0, 5) + QList<MarkStep>{{Action::Click, "Check1", "", {}},
+                                                 {Action::Click, "Command5", "", {}}}
+            << QStringList{"Text16"}
+            << QStringList{"内生肌酐清除率测定 版本 " + kVersion + " MDRD计算方法",
+                           "血Cr(umol/L)：88.4",
+                           "年龄(岁)：50",
+                           "血BUN(mmol/L)：7.14",
+                           "血白蛋白(g/l)：40",
+                           "女性：是",
+                           "黑人：否",
+                           "GFR[ml/(min.1.73^2)]：60.766629727524",
+                           "依据：Levey AS et al.; Ann Intern Med, 1999 (six-variable MDRD)",
+                           "仅供临床参考"};
+        QTest::newRow("domestic, second analyser, female, Chinese")
+            << kDomestic.mid(0, 3) + QList<MarkStep>{{Action::Click, "Option9", "", {}},
+                                                     {Action::Click, "Option11", "", {}},
+                                                     {Action::Click, "Command7", "", {}}}
+            << QStringList{"Combo2"}
+            << QStringList{"内生肌酐清除率测定 版本 " + kVersion + " 国内计算方法",
+                           "Scr：88.4",
+                           "年龄(岁)：50",
+                           "肌酐单位：umol/L",
+                           "女",
+                           "碱性苦味酸动力法BeckmanCX3生化分析仪",
+                           "中国人：是",
+                           "计算结果(eGFR(ml/min/1.73m2))：76.911098660258",
+                           "依据：Ma YC et al.; J Am Soc Nephrol, 2006",
+                           "仅供临床参考"};
+        // The formula of cystatin C alone reads neither creatinine nor age.
+        QTest::newRow("cystatin C alone")
+            << kCystatinAlone << QStringList{"Combo3", "Text20"}
+            << QStringList{"内生肌酐清除率测定 版本 " + kVersion + " 胱抑素计算方法",
+                           "计算公式：公式1:MDRD和CKD-EPI开发组开发的方程(简化)",
+                           "CysC(mg/L)：2",
+                           "计算结果(eGFR(ml/min/1.73m2))：33.6178294124699",
+                           "依据：Stevens LA et al.; Am J Kidney Dis, 2008 (formulas 1 and 2)",
+                           "仅供临床参考"};
+    }
+
+    void copyPutsTheSummaryOnTheClipboard() {
+        QFETCH(QList<MarkStep>, steps);
+        QFETCH(QStringList, pressedIn);
+        QFETCH(QStringList, summary);
+        for (const MarkStep& step : steps) Do(step);
+        QCOMPARE(reminders, QStringList());
+        const QStringList before = FormState();
+        const QString result = summary[summary.size() - 3].section(QStringLiteral("："), 1);
+        const QString source = summary[summary.size() - 2].mid(3);
+        for (const QString& control : pressedIn) {
+            QApplication::clipboard()->setText(kSentinel);
+            PressCopy(Child<QWidget>(qPrintable(control)));
+            QCOMPARE(Clipboard(), summary.join(QLatin1Char('\n')));
+            const QMimeData* data = QApplication::clipboard()->mimeData();
+            QVERIFY(data);
+            QCOMPARE(data->formats().value(0), QStringLiteral("text/plain"));
+            QVERIFY(data->formats().contains(QStringLiteral("text/html")));
+            QVERIFY2(data->html().contains(result), qPrintable(data->html()));
+            QVERIFY2(data->html().contains(source), qPrintable(data->html()));
+        }
+        QCOMPARE(reminders, QStringList());
+        QCOMPARE(FormState(), before);
+    }
+
+    // Nothing to copy, or a result whose inputs have changed: a reminder,
+    // the clipboard as it was and every field as it was, by the key and by
+    // the menu. Inputs put back, or changes the click did not read, copy.
+    void refusedCopiesKeepTheClipboard_data() {
+        QTest::addColumn<QList<MarkStep>>("steps");
+        QTest::addColumn<QString>("reminder");  // none: the copy is made
+        const QString nothing = QString::fromUtf8(calc::kNothingToCopy);
+        const QString outOfDate = QString::fromUtf8(calc::kCopyOutOfDate);
+        QTest::newRow("no result yet") << QList<MarkStep>{} << nothing;
+        QTest::newRow("a click cut short before any result")
+            << QList<MarkStep>{{Action::Click, "Command1", "", {}}} << nothing;
+        QTest::newRow("an input changed")
+            << kMeasuredClearance + QList<MarkStep>{{Action::Type, "Text2", "100", {}}}
+            << outOfDate;
+        QTest::newRow("an option changed")
+            << kMeasuredClearance + QList<MarkStep>{{Action::Click, "Option4", "", {}}}
+            << outOfDate;
+        QTest::newRow("a click cut short after a result")
+            << kMeasuredClearance + QList<MarkStep>{{Action::Type, "Text1", "", {}},
+                                                    {Action::Click, "Command1", "", {}}}
+            << outOfDate;
+        QTest::newRow("the sex changed, another panel shown")
+            << kCockcroftGault + QList<MarkStep>{{Action::Pick, "Combo1", "1", {}},
+                                                 {Action::Click, "Option1", "", {}}}
+            << outOfDate;
+        QTest::newRow("the cystatin formula changed")
+            << kCystatinAlone + QList<MarkStep>{{Action::Pick, "Combo3", "4", {}}} << outOfDate;
+        QTest::newRow("an input put back")
+            << kMeasuredClearance + QList<MarkStep>{{Action::Type, "Text2", "100", {}},
+                                                    {Action::Type, "Text2", "88.4", {}}}
+            << QString();
+        QTest::newRow("an input the click did not read")
+            << kCystatinAlone + QList<MarkStep>{{Action::Type, "Text20", "100", {}}} << QString();
+    }
+
+    void refusedCopiesKeepTheClipboard() {
+        QFETCH(QList<MarkStep>, steps);
+        QFETCH(QString, reminder);
+        for (const MarkStep& step : steps) Do(step);
+        reminders.clear();
+        const QStringList before = FormState();
+        for (const bool byMenu : {false, true}) {
+            QApplication::clipboard()->setText(kSentinel);
+            if (byMenu) {
+                std::unique_ptr<QMenu> menu(calc::ResultContextMenu(Child<QWidget>("Text6")));
+                menu->actions().last()->trigger();
+            } else {
+                QWidget* focus = QApplication::focusWidget();
+                QVERIFY(focus);
+                PressCopy(focus);
+            }
+            if (reminder.isEmpty()) {
+                QCOMPARE(reminders, QStringList());
+                QVERIFY2(Clipboard().endsWith(QStringLiteral("\n仅供临床参考")),
+                         qPrintable(Clipboard()));
+            } else {
+                QCOMPARE(reminders, QStringList{reminder});
+                QCOMPARE(Clipboard(), kSentinel);
+            }
+            reminders.clear();
+        }
+        QCOMPARE(FormState(), before);
+    }
+
+    // Every result field, on the first panel and on those built later,
+    // ends its own context menu with one copy entry, which copies what the
+    // key copies.
+    void copyEntryEndsEveryResultFieldsMenu_data() {
+        QTest::addColumn<QList<MarkStep>>("steps");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Text6") << kMeasuredClearance << "Text6"
+                               << QStringLiteral("每分钟肌酐清除率(ml/min)");
+        QTest::newRow("Text7") << kMeasuredClearance << "Text7"
+                               << QStringLiteral("矫正每分钟肌酐清除率(ml/min.1.73m^2)");
+        QTest::newRow("Text11") << kCockcroftGault << "Text11"
+                                << QStringLiteral("内生肌酐清除率(ml/mim)");
+        QTest::newRow("Text12") << kMdrd << "Text12" << QStringLiteral("GFR[ml/(min.1.73^2)]");
+        QTest::newRow("Text17") << kDomestic << "Text17"
+                                << QStringLiteral("计算结果(eGFR(ml/min/1.73m2))");
+        QTest::newRow("Text22") << kCystatinAlone << "Text22"
+                                << QStringLiteral("计算结果(eGFR(ml/min/1.73m2))");
+    }
+
+    void copyEntryEndsEveryResultFieldsMenu() {
+        QFETCH(QList<MarkStep>, steps);
+        QFETCH(QString, field);
+        QFETCH(QString, label);
+        // Each panel built, then shown again: its fields keep one entry.
+        ShowEveryPanel();
+        for (const MarkStep& step : steps) Do(step);
+        QCOMPARE(reminders, QStringList());
+        QWidget* result = Child<QWidget>(qPrintable(field));
+        std::unique_ptr<QMenu> menu(calc::ResultContextMenu(result));
+        const QList<QAction*> actions = menu->actions();
+        // The field's own entries, a separator, then the copy entry once.
+        std::unique_ptr<QMenu> own(
+            Child<QLineEdit>(qPrintable(field))->createStandardContextMenu());
+        QStringList expected;
+        for (const QAction* action : own->actions()) expected << action->text();
+        QVERIFY(!expected.isEmpty());
+        expected << QString() << QString::fromUtf8(calc::kCopyEntry);
+        QStringList texts;
+        for (const QAction* action : actions) texts << action->text();
+        QCOMPARE(texts, expected);
+        QVERIFY(actions[actions.size() - 2]->isSeparator());
+
+        QApplication::clipboard()->setText(kSentinel);
+        PressCopy(result);
+        const QString byKey = Clipboard();
+        QVERIFY(byKey != kSentinel);
+        const QString line = label + QStringLiteral("：") + Text(qPrintable(field));
+        QVERIFY2(byKey.split(QLatin1Char('\n')).contains(line), qPrintable(byKey));
+        QApplication::clipboard()->setText(kSentinel);
+        actions.last()->trigger();
+        QCOMPARE(Clipboard(), byKey);
+        QCOMPARE(reminders, QStringList());
+    }
+
+    // The summary is of the latest click that wrote a result, with the
+    // method of that click, whatever panel shows when it is copied; a click
+    // that wrote nothing changes nothing.
+    void copyIsOfTheLatestResultWhateverPanelShows() {
+        for (const MarkStep& step : kCockcroftGault) Do(step);
+        const QString clearance = Text("Text11");
+        Click("Option6");
+        Click("Command5");
+        QCOMPARE(reminders, QStringList{QString::fromUtf8(renal::kMissingInput)});
+        reminders.clear();
+        PressCopy(Child<QWidget>("Text13"));
+        QStringList lines = Clipboard().split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), kCaption + " 版本 " + kVersion + " 血肌酐计算法");
+        QVERIFY2(lines.contains("内生肌酐清除率(ml/mim)：" + clearance), qPrintable(Clipboard()));
+        QVERIFY2(lines.contains("依据：" + QString::fromUtf8(renal::kCockcroftGaultSource)),
+                 qPrintable(Clipboard()));
+
+        for (const MarkStep& step : kMdrd) Do(step);
+        Click("Option5");
+        PressCopy(Child<QWidget>("Text8"));
+        lines = Clipboard().split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), kCaption + " 版本 " + kVersion + " MDRD计算方法");
+        QVERIFY2(lines.contains("GFR[ml/(min.1.73^2)]：" + Text("Text12")),
+                 qPrintable(Clipboard()));
+        QVERIFY2(!lines.contains("年龄：60"), qPrintable(Clipboard()));
+        QCOMPARE(reminders, QStringList());
+    }
+
+    // F1 opens the program's clinical notes beside the window, active; F1
+    // again brings the same notes back; Escape closes them, and so does
+    // closing the window.
+    void f1ShowsTheClinicalNotes() {
+        QTest::keyClick(Child<QLineEdit>("Text1"), Qt::Key_F1);
+        QPointer<QWidget> notes = calc::OpenNotesWindow(window.get());
+        QVERIFY(notes);
+        QCOMPARE(notes->objectName(), QStringLiteral("frmnotes"));
+        QCOMPARE(notes->windowTitle(), QStringLiteral("内生肌酐清除率测定 临床说明"));
+        QVERIFY(notes->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), notes.data());
+        QTRY_VERIFY(QApplication::focusWidget() &&
+                    notes->isAncestorOf(QApplication::focusWidget()));
+        auto* text = notes->findChild<QTextBrowser*>(QStringLiteral("NotesText"));
+        QVERIFY(text);
+        QVERIFY(text->isReadOnly());
+        QVERIFY(!text->openLinks() && !text->openExternalLinks());
+        const QString shown = text->toPlainText();
+        for (const char* phrase : {"Intended use", "How all five programs read and show numbers",
+                                   "Kestrane: renal function by five methods",
+                                   "2. Cockcroft-Gault estimate", "5. Cystatin C equations"}) {
+            QVERIFY2(shown.contains(QLatin1String(phrase)), phrase);
+        }
+        // Rendered, and only this program's part.
+        for (const char* absent : {"## ", "**", "Tavrel:", "Mirobel:", "Ovidan:", "Lunfar:"}) {
+            QVERIFY2(!shown.contains(QLatin1String(absent)), absent);
+        }
+
+        const QRect main = window->frameGeometry();
+        const QRect beside = notes->frameGeometry();
+        const QRect room = window->screen()->availableGeometry();
+        // Where a side has room for the notes as shown, they keep off the
+        // window; where none has, they cover at most its edge.
+        const bool hasRoom = room.right() - main.right() > beside.width() + 8 ||
+                             main.left() - room.left() > beside.width() + 8;
+        if (hasRoom) QVERIFY(!beside.intersects(main));
+        QVERIFY(beside.left() > main.center().x() || beside.right() < main.center().x());
+
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTest::keyClick(Child<QLineEdit>("Text1"), Qt::Key_F1);
+        QCOMPARE(calc::OpenNotesWindow(window.get()), notes.data());
+        QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("frmnotes")).size(), 1);
+        QTRY_COMPARE(QApplication::activeWindow(), notes.data());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!notes);
+        QVERIFY(!calc::OpenNotesWindow(window.get()));
+        QVERIFY(window->isVisible());
+
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTest::keyClick(Child<QLineEdit>("Text1"), Qt::Key_F1);
+        QVERIFY(calc::OpenNotesWindow(window.get()));
+        Click("Command2");
+        QTRY_VERIFY(!calc::OpenNotesWindow(window.get()));
+        QCOMPARE(calc::probe::VisibleWindows(), QStringList());
     }
 };
 
