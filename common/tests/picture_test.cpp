@@ -21,8 +21,27 @@ class PictureTest : public QObject {
         QCOMPARE(twice.size(), QSize(64, 64));
         QCOMPARE(twice.devicePixelRatio(), 2.0);
         QCOMPARE(twice.deviceIndependentSize(), QSizeF(32, 32));
-        // No twice-size drawing: the picture itself.
-        QCOMPARE(calc::PictureAt(QStringLiteral(":/nothing.png"), 2.0).isNull(), true);
+    }
+
+    // A picture drawn at one size only: the same picture on every screen.
+    void aPictureWithoutATwiceSizeDrawing() {
+        const QString single = QStringLiteral(":/test/single.png");
+        QVERIFY(!QFile::exists(QStringLiteral(":/test/single@2x.png")));
+        const QPixmap twice = calc::PictureAt(single, 2.0);
+        QCOMPARE(twice.size(), QSize(12, 10));
+        QCOMPARE(twice.devicePixelRatio(), 1.0);
+        QCOMPARE(twice.toImage(), calc::PictureAt(single, 1.0).toImage());
+    }
+
+    // A misspelt picture warns, also from a form, so the tests' guard fails on it.
+    void aMissingPictureWarns() {
+        QTest::ignoreMessage(QtWarningMsg, "calc: no picture :/nothing.png");
+        QVERIFY(calc::PictureAt(QStringLiteral(":/nothing.png"), 2.0).isNull());
+        QWidget form;
+        auto* label = new QLabel(&form);
+        label->setProperty("picture", QStringLiteral(":/common/about_fodler.png"));
+        QTest::ignoreMessage(QtWarningMsg, "calc: no picture :/common/about_fodler.png");
+        calc::LoadFormPictures(&form);
     }
 
     void formsNameTheirPicturesByPath() {

@@ -22,7 +22,10 @@ QPixmap PictureAt(const QString& path, qreal deviceRatio) {
             return sharp;
         }
     }
-    return QPixmap(path);
+    QPixmap picture(path);
+    // A misspelt path in a form shows nothing: say so, so that tests catch it.
+    if (picture.isNull()) qWarning("calc: no picture %s", qPrintable(path));
+    return picture;
 }
 
 void LoadFormPictures(QWidget* form) {

@@ -10,7 +10,8 @@ namespace calc {
 
 // The picture at `path` (":/tavrel/wand.png"). On a screen of more than one
 // device pixel per pixel, its twice-size drawing ("wand@2x.png") when there
-// is one, so that it stays sharp; either way it covers the same place.
+// is one, so that it stays sharp; either way it covers the same place. A
+// path that names no picture gives a null picture and a warning.
 QPixmap Picture(const QString& path);
 
 // The same for a given number of device pixels per pixel.
