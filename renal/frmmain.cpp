@@ -242,11 +242,11 @@ void frmmain::Command7_Click() {
     f.option11 = frame4.ui->Option11->isChecked();
     f.check3 = frame4.ui->Check3->isChecked();
     const Ui::Frame4& p = *frame4.ui;
-    marks->Apply(
-        {{p.Text19, p.Text18, p.Combo2, p.Option10, p.Option9, p.Option12, p.Option11, p.Check3},
-         QString::fromUtf8(kDomesticSource),
-         MethodCaption()},
-        DomesticEgfrClick(f));
+    // The Chinese coefficient counts for the second analyser only.
+    QList<QWidget*> read{p.Text19,  p.Text18,   p.Combo2,  p.Option10,
+                         p.Option9, p.Option12, p.Option11};
+    if (f.option11) read << p.Check3;
+    marks->Apply({read, QString::fromUtf8(kDomesticSource), MethodCaption()}, DomesticEgfrClick(f));
 }
 
 void frmmain::Command10_Click() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,9 +57,20 @@ QString TextShown(const QWidget* field) {
     return FieldText(field);
 }
 
+// Whether a result is shown as a text: a gauge beside a result shows the
+// same value as a picture, and has no line of its own.
+bool ShowsText(const QWidget* field) {
+    return qobject_cast<const QLineEdit*>(field) || qobject_cast<const QComboBox*>(field) ||
+           qobject_cast<const QPlainTextEdit*>(field) || qobject_cast<const QTextEdit*>(field) ||
+           qobject_cast<const QLabel*>(field);
+}
+
 // An input as the summary says it; none for an option not chosen or one
 // without a caption.
 std::optional<SummaryLine> InputLine(const QWidget* input) {
+    // A choice the window hides does not apply (Kestrane's coefficient for
+    // the other analyser).
+    if (input->isHidden()) return std::nullopt;
     if (auto* check = qobject_cast<const QCheckBox*>(input)) {
         return SummaryLine{WithoutColon(check->text()),
                            check->isChecked() ? QStringLiteral("是") : QStringLiteral("否")};
@@ -116,7 +128,9 @@ std::optional<ResultSummary> SummaryOf(const QWidget* window, const ResultMarks&
         if (auto line = InputLine(input)) summary.inputs << *line;
     }
     for (const QPointer<QWidget>& field : latest->written) {
-        if (field) summary.results << SummaryLine{ResultLabelOf(field), TextShown(field)};
+        if (field && ShowsText(field)) {
+            summary.results << SummaryLine{ResultLabelOf(field), TextShown(field)};
+        }
     }
     summary.source = latest->source;
     return summary;

@@ -111,6 +111,11 @@ void ResultMarks::ResultChanged(QWidget* field) {
     if (found == results_.constEnd() || FieldText(field) == found->text) return;
     results_.remove(field);
     MarkOutOfDate(field, false);
+    // The user's text is no result to copy.
+    if (latest_) {
+        latest_->written.removeAll(field);
+        if (latest_->written.isEmpty()) latest_.reset();
+    }
 }
 
 void ResultMarks::Update() {

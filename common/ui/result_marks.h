@@ -57,7 +57,8 @@ class ResultMarks : public QObject {
     void Apply(const ClickInputs& read, const Outcome& outcome,
                const QList<QWidget*>& alsoWritten = {});
 
-    // The latest click that wrote anything; none before the first.
+    // The latest click that wrote anything, less the results the user has
+    // edited since; none before the first (or once all are edited).
     const std::optional<LatestResult>& latest() const { return latest_; }
 
   private:

@@ -802,6 +802,9 @@ class FrmMainTest : public QObject {
             {Action::Type, "Text19", "88.4", none},
             {Action::Type, "Text18", "50", none},
             {Action::Click, "Command7", "", none},
+            // The first analyser reads no coefficient, shown as it is.
+            {Action::Click, "Check3", "", none},
+            {Action::Click, "Check3", "", none},
             {Action::Pick, "Combo2", "0", {"Text17"}},
             {Action::Pick, "Combo2", "1", none},
             {Action::TypeInList, "Combo2", "umol/l", {"Text17"}},
@@ -1185,6 +1188,19 @@ class FrmMainTest : public QObject {
                            "碱性苦味酸动力法BeckmanCX3生化分析仪",
                            "中国人：是",
                            "计算结果(eGFR(ml/min/1.73m2))：76.911098660258",
+                           "依据：Ma YC et al.; J Am Soc Nephrol, 2006",
+                           "仅供临床参考"};
+        // The Chinese coefficient is hidden with the first analyser: no line.
+        QTest::newRow("domestic, first analyser")
+            << kDomestic.mid(0, 3) + QList<MarkStep>{{Action::Click, "Command7", "", {}}}
+            << QStringList{"Text19"}
+            << QStringList{"内生肌酐清除率测定 版本 " + kVersion + " 国内计算方法",
+                           "Scr：88.4",
+                           "年龄(岁)：50",
+                           "肌酐单位：umol/L",
+                           "男",
+                           "碱性苦味酸动力法Hatichi生化分析仪",
+                           "计算结果(eGFR(ml/min/1.73m2))：86.8805212612556",
                            "依据：Ma YC et al.; J Am Soc Nephrol, 2006",
                            "仅供临床参考"};
         // The formula of cystatin C alone reads neither creatinine nor age.
