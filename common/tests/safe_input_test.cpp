@@ -14,6 +14,7 @@
 #include "form_probe.h"
 #include "number_field.h"
 #include "remind.h"
+#include "result_copy.h"
 #include "result_marks.h"
 
 namespace {
@@ -347,6 +348,25 @@ class SafeInputTest : public QObject {
         QCOMPARE(form->result->toolTip(), QStringLiteral("结果"));
         QCOMPARE(calc::probe::AccessibleDescription(form->result), QStringLiteral("肌酐清除率"));
         QVERIFY(!form->result->font().strikeOut());
+    }
+
+    // The copy: a result the user has typed over is not part of it, and
+    // with every result typed over there is nothing to copy.
+    void anEditedResultIsNotCopied() {
+        form->a->setText(QStringLiteral("2"));
+        form->b->setText(QStringLiteral("3"));
+        calc::Outcome out;
+        out.writes.push_back({"Result", "23"});
+        form->marks->Apply({{form->a, form->b}, QStringLiteral("test source")}, out);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QVERIFY(calc::CopyResult(form.get(), *form->marks));
+        QVERIFY(QApplication::clipboard()->text().contains(
+            QStringLiteral("\n23\n依据：test source\n")));
+        calc::probe::RetypeThroughInputMethod(form->result, QStringLiteral("24"));
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QVERIFY(!calc::CopyResult(form.get(), *form->marks));
+        QCOMPARE(reminders, QStringList{QString::fromUtf8(calc::kNothingToCopy)});
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
     }
 
     // Marks change no text and show no reminder.
