@@ -132,6 +132,8 @@ std::optional<ResultSummary> SummaryOf(const QWidget* window, const ResultMarks&
             summary.results << SummaryLine{ResultLabelOf(field), TextShown(field)};
         }
     }
+    // Only a gauge left, its text result edited by the user: nothing to copy.
+    if (summary.results.isEmpty()) return std::nullopt;
     summary.source = latest->source;
     return summary;
 }
