@@ -2,10 +2,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPointer>
+#include <QScreen>
+#include <QTextBrowser>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -17,11 +22,13 @@
 #include "circular_gauge.h"
 #include "form_probe.h"
 #include "form_skin.h"
+#include "notes_window.h"
 #include "number_field.h"
 #include "number_text.h"
 #include "outcome.h"
 #include "plausible_range.h"
 #include "remind.h"
+#include "result_copy.h"
 #include "result_marks.h"
 #include "skin_button.h"
 
@@ -66,6 +73,45 @@ QStringList CautionShown(QLineEdit* field) {
 }
 QStringList CautionLooks(const QString& tip, const QColor& background) {
     return {"tool tip: " + tip, "description: " + tip, "background: " + background.name()};
+}
+
+// The worked examples of the copy: calcium 2.5 and phosphate 1.6 mmol/L
+// multiplied; total calcium 2.1 mmol/L corrected for albumin 30 g/L.
+const QStringList kProductSteps{"Text1=2.5", "Text2=1.6", "CmdMultiply"};
+const QStringList kCorrectedSteps{"Text3=2.1", "Text4=30", "CmdCorrect"};
+QString ProductSummary() {
+    return QStringList{
+        "Mirobel 版本 " + QStringLiteral(PROGRAM_VERSION),
+        "血钙浓度(mmol/L)：2.5",
+        "血磷浓度(mmol/L)：1.6",
+        "钙磷乘积：49.5356",
+        "依据：Ca × P (mmol/L) × 12.3839 = mg²/dL²; targets: KDOQI bone metabolism guidelines, "
+        "2003 and 2005",
+        "仅供临床参考",
+    }
+        .join('\n');
+}
+QString CorrectedSummary() {
+    return QStringList{
+        "Mirobel 版本 " + QStringLiteral(PROGRAM_VERSION),
+        "血清总钙测定值(mmol/L)：2.1",
+        "血清白蛋白测定值(g/L)：30",
+        "校正钙：2.3",
+        "依据：Payne RB et al.; Br Med J, 1973 (its SI form)",
+        "仅供临床参考",
+    }
+        .join('\n');
+}
+
+// The texts of every named field, and the gauge, to show that a copy
+// changes none.
+QStringList FieldTexts(const QWidget* window) {
+    QStringList texts;
+    for (const QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        texts << field->objectName() + "=" + field->text();
+    }
+    texts << "gauge=" + QString::number(window->findChild<CircularGauge*>("ProductGauge")->value());
+    return texts;
 }
 
 }  // namespace
@@ -137,6 +183,24 @@ class DemoTest : public QObject {
             if (!signs.isEmpty()) fields << QString(name) + ": " + signs.join(", ");
         }
         return fields;
+    }
+
+    void CopyKey(QWidget* from) {
+        QTest::keyClick(from, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+
+    // The clipboard holds the summary as plain text first, and as a table
+    // that holds the result and the source.
+    void VerifyCopied(const QString& summary, const char* result, const char* source) {
+        QCOMPARE(QApplication::clipboard()->text(), summary);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QVERIFY(!data->formats().isEmpty());
+        QCOMPARE(data->formats().first(), QString("text/plain"));
+        QVERIFY(data->formats().contains("text/html"));
+        QVERIFY2(data->html().contains(Field(result)->text()), qPrintable(data->html()));
+        QVERIFY2(data->html().contains(QString::fromUtf8(source).toHtmlEscaped()),
+                 qPrintable(data->html()));
     }
 
   private slots:
@@ -618,6 +682,195 @@ class DemoTest : public QObject {
         for (const char* name : {"Text1", "Text5", "Text6"}) {
             QCOMPARE(Field(name)->text(), kStartText);
         }
+    }
+
+    // Ctrl+Shift+C from a field copies the latest click's result with what
+    // it was computed from: each button has its own inputs and source. The
+    // copy changes no field.
+    void theLatestResultIsCopiedWithItsInputs_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("product");
+        QTest::newRow("the product") << kProductSteps << "Text2" << true;
+        QTest::newRow("the product, from the product field") << kProductSteps << "Text5" << true;
+        QTest::newRow("the corrected calcium") << kCorrectedSteps << "Text4" << false;
+        QTest::newRow("the correction after the product")
+            << kProductSteps + kCorrectedSteps << "Text1" << false;
+        QTest::newRow("the product after the correction")
+            << kCorrectedSteps + kProductSteps << "Text3" << true;
+        QTest::newRow("the equals button corrects")
+            << kProductSteps + QStringList{"Text3=2.1", "Text4=30", "CmdEquals"} << "Text1"
+            << false;
+        // The product is out of date, but it is not the latest result.
+        QTest::newRow("the correction after the product, whose calcium changed")
+            << kProductSteps + kCorrectedSteps + QStringList{"Text1=2.6"} << "Text1" << false;
+        // A click that writes nothing leaves the latest result.
+        QTest::newRow("an unreadable albumin after the product")
+            << kProductSteps + QStringList{"Text3=2.1", "Text4=abc", "CmdCorrect"} << "Text4"
+            << true;
+    }
+    void theLatestResultIsCopiedWithItsInputs() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, from);
+        QFETCH(bool, product);
+        for (const QString& step : steps) Step(step);
+        reminders.clear();
+        QApplication::clipboard()->setText("before");
+        const QStringList texts = FieldTexts(window.get());
+        Field(qPrintable(from))->setFocus();
+        CopyKey(Field(qPrintable(from)));
+        if (product) {
+            VerifyCopied(ProductSummary(), "Text5", caphos::kProductSource);
+        } else {
+            VerifyCopied(CorrectedSummary(), "Text6", caphos::kCorrectedSource);
+        }
+        QCOMPARE(FieldTexts(window.get()), texts);
+        QCOMPARE(reminders, QStringList());
+    }
+
+    // The caption is copied as shown, without its trailing blanks, also
+    // once the skin's click has dropped them; the start-up texts are read as
+    // any others.
+    void theCaptionAndStartUpTextsAreCopiedAsShown() {
+        const QString expected = QStringList{"Mirobel 版本 " + QStringLiteral(PROGRAM_VERSION),
+                                             "血钙浓度(mmol/L)：0",
+                                             "血磷浓度(mmol/L)：0",
+                                             "钙磷乘积：0",
+                                             "依据：" + QString::fromUtf8(caphos::kProductSource),
+                                             "仅供临床参考"}
+                                     .join('\n');
+        Click("CmdMultiply");
+        CopyKey(Field("Text1"));
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+        QTest::mouseClick(Child<FormSkin>("SkinFrame"), Qt::LeftButton, {}, QPoint(100, 280));
+        QTRY_COMPARE(window->windowTitle(), kClickedCaption);
+        QApplication::clipboard()->setText("before");
+        CopyKey(Field("Text1"));
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+    }
+
+    // Without a result, or when the latest one no longer matches its inputs,
+    // nothing is copied: the user is told why, the clipboard and the fields
+    // keep their texts.
+    void aMissingOrOutOfDateResultIsNotCopied_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("reminder");
+        const QString none = QString::fromUtf8(calc::kNothingToCopy);
+        const QString outOfDate = QString::fromUtf8(calc::kCopyOutOfDate);
+        QTest::newRow("nothing clicked yet") << QStringList{"Text1=2.5", "Text2=1.6"} << none;
+        QTest::newRow("only an unreadable calcium")
+            << QStringList{"Text1=abc", "CmdMultiply"} << none;
+        // The gauge beside it is no result to copy on its own.
+        QTest::newRow("the user's own product") << kProductSteps + QStringList{"Text5=80"} << none;
+        QTest::newRow("the calcium changed after the product")
+            << kProductSteps + QStringList{"Text1=2.6"} << outOfDate;
+        QTest::newRow("the albumin changed after the correction")
+            << kCorrectedSteps + QStringList{"Text4=40"} << outOfDate;
+        QTest::newRow("the albumin changed, the product before it")
+            << kProductSteps + kCorrectedSteps + QStringList{"Text4=40"} << outOfDate;
+        QTest::newRow("an unreadable phosphate after the product")
+            << kProductSteps + QStringList{"Text2=x", "CmdMultiply"} << outOfDate;
+    }
+    void aMissingOrOutOfDateResultIsNotCopied() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, reminder);
+        for (const QString& step : steps) Step(step);
+        reminders.clear();
+        QApplication::clipboard()->setText("before");
+        const QStringList texts = FieldTexts(window.get());
+        const QStringList marks = Marked();
+        CopyKey(Field("Text2"));
+        QCOMPARE(reminders, QStringList{reminder});
+        QCOMPARE(QApplication::clipboard()->text(), QString("before"));
+        QCOMPARE(FieldTexts(window.get()), texts);
+        QCOMPARE(Marked(), marks);
+    }
+
+    // Each result field's context menu ends with the copy entry, after the
+    // field's own entries; it copies what the key copies, the latest result
+    // whichever field it is chosen on.
+    void eachResultOffersTheCopyInItsMenu_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("product");
+        QTest::newRow("the product, after the product") << "Text5" << kProductSteps << true;
+        QTest::newRow("the corrected calcium, after the correction")
+            << "Text6" << kCorrectedSteps << false;
+        QTest::newRow("the product, after the correction")
+            << "Text5" << kProductSteps + kCorrectedSteps << false;
+        QTest::newRow("the corrected calcium, after the product")
+            << "Text6" << kCorrectedSteps + kProductSteps << true;
+    }
+    void eachResultOffersTheCopyInItsMenu() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, product);
+        for (const QString& step : steps) Step(step);
+        QApplication::clipboard()->setText("before");
+        std::unique_ptr<QMenu> menu(calc::ResultContextMenu(Field(qPrintable(name))));
+        const QList<QAction*> actions = menu->actions();
+        QVERIFY(actions.size() > 1);
+        QCOMPARE(actions.last()->text(), QString::fromUtf8(calc::kCopyEntry));
+        actions.last()->trigger();
+        if (product) {
+            VerifyCopied(ProductSummary(), "Text5", caphos::kProductSource);
+        } else {
+            VerifyCopied(CorrectedSummary(), "Text6", caphos::kCorrectedSource);
+        }
+    }
+
+    // F1 opens the clinical notes beside the window and active; F1 again
+    // brings back the same notes, Escape closes them, and they close with
+    // the window.
+    void f1OpensTheClinicalNotes() {
+        const QRect room = window->screen()->availableGeometry();
+        window->move(room.topLeft());
+        QTRY_COMPARE(window->frameGeometry().topLeft(), room.topLeft());
+        QTest::keyClick(Field("Text1"), Qt::Key_F1);
+        QPointer<QWidget> notes = calc::OpenNotesWindow(window.get());
+        QVERIFY(notes);
+        QCOMPARE(notes->objectName(), QString("frmnotes"));
+        QCOMPARE(notes->windowTitle(), QString("Mirobel 临床说明"));
+        QVERIFY(notes->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), notes.data());
+        auto* text = notes->findChild<QTextBrowser*>("NotesText");
+        QVERIFY(text);
+        QTRY_COMPARE(QApplication::focusWidget(), text);
+        QVERIFY(text->isReadOnly());
+        QVERIFY(!text->openLinks());
+        QVERIFY(!text->openExternalLinks());
+        const QString shown = text->toPlainText();
+        QVERIFY(
+            shown.contains("Mirobel: calcium-phosphorus product and albumin-corrected calcium"));
+        QVERIFY(shown.contains("Intended use"));
+        QVERIFY(shown.contains("How all five programs read and show numbers"));
+        QVERIFY(!shown.contains("## "));
+        QVERIFY(!shown.contains("Tavrel:"));
+        // The offscreen screen leaves less than a readable width beside the
+        // window: the notes take the side with more room and cover at most a
+        // strip of the window's edge.
+        QVERIFY(notes->frameGeometry().left() > window->frameGeometry().center().x());
+        QVERIFY(notes->frameGeometry().intersected(window->frameGeometry()).width() <
+                window->width() / 8);
+        QCOMPARE(notes->screen(), window->screen());
+
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTest::keyClick(Field("Text1"), Qt::Key_F1);
+        QCOMPARE(calc::OpenNotesWindow(window.get()), notes.data());
+        QTRY_COMPARE(QApplication::activeWindow(), notes.data());
+        QCOMPARE(window->findChildren<QWidget*>("frmnotes").size(), 1);
+
+        QTest::keyClick(text, Qt::Key_Escape);
+        QTRY_VERIFY(!calc::OpenNotesWindow(window.get()));
+        QVERIFY(window->isVisible());
+
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTest::keyClick(Field("Text1"), Qt::Key_F1);
+        QVERIFY(calc::OpenNotesWindow(window.get()));
+        window->close();
+        QTRY_VERIFY(!calc::OpenNotesWindow(window.get()));
     }
 
     void theAboutBoxShowsTitleAndVersionOnce() {

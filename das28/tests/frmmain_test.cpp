@@ -2,11 +2,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTextBrowser>
 #include <QtTest>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,10 +20,12 @@
 #include "das28_core.h"
 #include "form_probe.h"
 #include "frmpicture.h"
+#include "notes_window.h"
 #include "number_field.h"
 #include "number_text.h"
 #include "plausible_range.h"
 #include "remind.h"
+#include "result_copy.h"
 #include "result_marks.h"
 
 namespace {
@@ -65,6 +73,34 @@ QStringList CautionShown(QLineEdit* field) {
 }
 QStringList CautionLooks(const QString& tip, const QColor& background) {
     return {"tool tip: " + tip, "description: " + tip, "background: " + background.name()};
+}
+
+// The worked example of the copy: 9 tender and 4 swollen joints, CRP 30 mg/L.
+const QStringList kWorkedSteps{"Text1=9", "Text2=4", "Text5=30", "click"};
+QString WorkedSummary() {
+    return QStringList{
+        "Tavrel简化 版本 " + QStringLiteral(PROGRAM_VERSION),
+        "压痛关节数：9",
+        "肿胀关节数：4",
+        "CRP[mg/L]：30",
+        "DS28：4.97385893297612",
+        "疾病中度活动",
+        "依据：Prevoo MLL et al.; Arthritis Rheum, 1995 (three-variable DAS28)",
+        "仅供临床参考",
+    }
+        .join('\n');
+}
+
+// The texts of every named field and label, to show that a copy changes none.
+QStringList FieldTexts(const QWidget* window) {
+    QStringList texts;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->objectName().isEmpty() &&
+            (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QLabel*>(w))) {
+            texts << w->objectName() + "=" + calc::FieldText(w);
+        }
+    }
+    return texts;
 }
 
 }  // namespace
@@ -136,6 +172,24 @@ class FrmMainTest : public QObject {
             if (!signs.isEmpty()) fields << QString(name) + ": " + signs.join(", ");
         }
         return fields;
+    }
+
+    void copyKey(QWidget* from) {
+        QTest::keyClick(from, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+
+    // The clipboard holds the summary as plain text first, and as a table
+    // that holds the score and the source.
+    void verifyCopied(const QString& summary) {
+        QCOMPARE(QApplication::clipboard()->text(), summary);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QVERIFY(!data->formats().isEmpty());
+        QCOMPARE(data->formats().first(), QString("text/plain"));
+        QVERIFY(data->formats().contains("text/html"));
+        QVERIFY2(data->html().contains(field("Text4")->text()), qPrintable(data->html()));
+        QVERIFY2(data->html().contains(QString::fromUtf8(das28::kSource).toHtmlEscaped()),
+                 qPrintable(data->html()));
     }
 
   private slots:
@@ -592,6 +646,187 @@ class FrmMainTest : public QObject {
         QCOMPARE(calc::probe::Announced(window),
                  child<QLabel>("Label5")->text() + field("Text4")->text() + " " + band());
         QCOMPARE(QApplication::focusWidget(), child<QWidget>("CmdOperation"));
+    }
+
+    // Ctrl+Shift+C from any field copies the latest score with what it was
+    // computed from; the copy changes no field.
+    void theScoreIsCopiedWithItsInputs_data() {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("a joint count") << "Text1";
+        QTest::newRow("the CRP") << "Text5";
+        QTest::newRow("the score") << "Text4";
+    }
+    void theScoreIsCopiedWithItsInputs() {
+        QFETCH(QString, from);
+        for (const QString& s : kWorkedSteps) step(s);
+        QApplication::clipboard()->setText("before");
+        const QStringList texts = FieldTexts(window);
+        field(qPrintable(from))->setFocus();
+        copyKey(field(qPrintable(from)));
+        verifyCopied(WorkedSummary());
+        QCOMPARE(FieldTexts(window), texts);
+        QCOMPARE(reminders, QStringList());
+    }
+
+    // The ESR chosen: the ESR is read, the CRP left beside it is not.
+    void theChosenMarkerIsCopied() {
+        for (const char* s : {"Option1", "Text1=9", "Text2=4", "Text3=30", "Text5=12", "click"}) {
+            step(s);
+        }
+        copyKey(field("Text2"));
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringList(
+                     {"Tavrel简化 版本 " + QStringLiteral(PROGRAM_VERSION), "压痛关节数：9",
+                      "肿胀关节数：4", "血沉[mm/h]：30", "DS28：5.15050522053659", "疾病高度活动",
+                      "依据：Prevoo MLL et al.; Arthritis Rheum, 1995 (three-variable DAS28)",
+                      "仅供临床参考"})
+                     .join('\n'));
+    }
+
+    // Without a score, or with one the inputs no longer match, nothing is
+    // copied: the user is told why, the clipboard and the fields keep their
+    // texts. Inputs put back let the score be copied again.
+    void aMissingOrOutOfDateScoreIsNotCopied_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("reminder");  // empty: copied
+        const QString none = QString::fromUtf8(calc::kNothingToCopy);
+        const QString outOfDate = QString::fromUtf8(calc::kCopyOutOfDate);
+        QTest::newRow("nothing scored yet")
+            << QStringList{"Text1=9", "Text2=4", "Text5=30"} << none;
+        QTest::newRow("only a reminder shown")
+            << QStringList{"Text1=9", "Text2=29", "Text5=30", "click"} << none;
+        QTest::newRow("a joint count changed")
+            << kWorkedSteps + QStringList{"Text1=10"} << outOfDate;
+        QTest::newRow("the other marker chosen")
+            << kWorkedSteps + QStringList{"Option1"} << outOfDate;
+        QTest::newRow("a reminder after the score")
+            << kWorkedSteps + QStringList{"Text2=29", "click"} << outOfDate;
+        QTest::newRow("the count put back")
+            << kWorkedSteps + QStringList{"Text1=10", "Text1=9"} << QString();
+    }
+    void aMissingOrOutOfDateScoreIsNotCopied() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, reminder);
+        for (const QString& s : steps) step(s);
+        reminders.clear();
+        QApplication::clipboard()->setText("before");
+        const QStringList texts = FieldTexts(window);
+        const QStringList marks = marked();
+        copyKey(field("Text2"));
+        if (reminder.isEmpty()) {
+            verifyCopied(WorkedSummary());
+            QCOMPARE(reminders, QStringList());
+        } else {
+            QCOMPARE(reminders, QStringList{reminder});
+            QCOMPARE(QApplication::clipboard()->text(), QString("before"));
+        }
+        QCOMPARE(FieldTexts(window), texts);
+        QCOMPARE(marked(), marks);
+    }
+
+    // Each result field's context menu ends with the copy entry, which copies
+    // what the key copies; the score field keeps its own entries before it.
+    void eachResultOffersTheCopyInItsMenu_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ownEntries");
+        QTest::newRow("the score") << "Text4" << true;
+        QTest::newRow("the band") << "Label6" << false;
+    }
+    void eachResultOffersTheCopyInItsMenu() {
+        QFETCH(QString, name);
+        QFETCH(bool, ownEntries);
+        for (const QString& s : kWorkedSteps) step(s);
+        QApplication::clipboard()->setText("before");
+        std::unique_ptr<QMenu> menu(calc::ResultContextMenu(child<QWidget>(qPrintable(name))));
+        const QList<QAction*> actions = menu->actions();
+        QVERIFY(!actions.isEmpty());
+        QCOMPARE(actions.last()->text(), QString::fromUtf8(calc::kCopyEntry));
+        QCOMPARE(actions.size() > 1, ownEntries);
+        actions.last()->trigger();
+        verifyCopied(WorkedSummary());
+        QCOMPARE(reminders, QStringList());
+    }
+
+    // A right click on the band shows the menu with the entry, which copies.
+    // (QTest's mouse clicks reach the label without a context-menu event.)
+    void aRightClickOnTheBandCopies() {
+        for (const QString& s : kWorkedSteps) step(s);
+        QApplication::clipboard()->setText("before");
+        QStringList shown;
+        // The menu runs its own loop: the entry is chosen from inside it.
+        QTimer pick;
+        connect(&pick, &QTimer::timeout, this, [&shown, &pick] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            pick.stop();
+            for (QAction* a : menu->actions()) shown << a->text();
+            menu->actions().last()->trigger();
+            menu->close();
+        });
+        pick.start(0);
+        // A menu grabs the keyboard, which the offscreen platform cannot do.
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+        QWidget* band = child<QWidget>("Label6");
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                     band->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(band, &rightClick);
+        QTRY_COMPARE(shown, QStringList{QString::fromUtf8(calc::kCopyEntry)});
+        verifyCopied(WorkedSummary());
+    }
+
+    // F1 opens the clinical notes beside the window and active; F1 again
+    // brings back the same notes, Escape closes them, and they close with
+    // the window.
+    void f1OpensTheClinicalNotes() {
+        const QRect room = window->screen()->availableGeometry();
+        window->move(room.topLeft());
+        QTRY_COMPARE(window->frameGeometry().topLeft(), room.topLeft());
+        field("Text1")->setFocus();
+        QTest::keyClick(field("Text1"), Qt::Key_F1);
+        QPointer<QWidget> notes = calc::OpenNotesWindow(window);
+        QVERIFY(notes);
+        QCOMPARE(notes->objectName(), QString("frmnotes"));
+        QCOMPARE(notes->windowTitle(), QString("Tavrel简化 临床说明"));
+        QVERIFY(notes->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), notes.data());
+        auto* text = notes->findChild<QTextBrowser*>("NotesText");
+        QVERIFY(text);
+        QTRY_COMPARE(QApplication::focusWidget(), text);
+        QVERIFY(text->isReadOnly());
+        QVERIFY(!text->openLinks());
+        QVERIFY(!text->openExternalLinks());
+        const QString shown = text->toPlainText();
+        QVERIFY(shown.contains("Tavrel: DAS28 disease activity score (three variables)"));
+        QVERIFY(shown.contains("Intended use"));
+        QVERIFY(shown.contains("How all five programs read and show numbers"));
+        QVERIFY(!shown.contains("## "));
+        QVERIFY(!shown.contains("Mirobel:"));
+        QVERIFY2(!notes->frameGeometry().intersects(window->frameGeometry()),
+                 qPrintable(QString("notes at %1,%2 %3x%4")
+                                .arg(notes->x())
+                                .arg(notes->y())
+                                .arg(notes->width())
+                                .arg(notes->height())));
+        QCOMPARE(notes->screen(), window->screen());
+
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
+        QTest::keyClick(field("Text1"), Qt::Key_F1);
+        QCOMPARE(calc::OpenNotesWindow(window), notes.data());
+        QTRY_COMPARE(QApplication::activeWindow(), notes.data());
+        QCOMPARE(window->findChildren<QWidget*>("frmnotes").size(), 1);
+
+        QTest::keyClick(text, Qt::Key_Escape);
+        QTRY_VERIFY(!calc::OpenNotesWindow(window));
+        QVERIFY(window->isVisible());
+
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
+        QTest::keyClick(field("Text1"), Qt::Key_F1);
+        notes = calc::OpenNotesWindow(window);
+        QVERIFY(notes);
+        window->close();
+        QTRY_VERIFY(notes.isNull() || !notes->isVisible());
     }
 
     void aboutBoxOutlivesTheWindow() {

@@ -1,17 +1,24 @@
 #include "frmmain.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 
 #include "about_box.h"
 #include "form_probe.h"
+#include "notes_window.h"
 #include "remind.h"
+#include "result_copy.h"
 #include "result_marks.h"
 #include "stone_core.h"
 
@@ -38,6 +45,34 @@ QString Sentence(int total) {
 // The total of the lists as they start: 男性 2, <6小时 3, 非黑色人种 3, 仅恶心 1, 阳性 3.
 constexpr int kStartTotal = 12;
 
+// The worked example of the copy: a woman with pain for 6 to 24 hours, not
+// black, without nausea, with haematuria: 0 + 1 + 3 + 0 + 3 = 7 points.
+const QStringList kWorkedSteps{"Combo1#1", "Combo2#1", "Combo4#0", "Command1"};
+QString WorkedSummary() {
+    return QStringList{
+        "STONE score（Dorvanek） 版本 " + QStringLiteral(PROGRAM_VERSION),
+        "性别：女性",
+        "疼痛持续时间：6—24小时",
+        "人种：非黑色人种",
+        "恶心或呕吐：无",
+        "血尿：阳性",
+        "结石评分：美国耶鲁大学医学院急诊内科的Dorvanek 结石评分为：7分。评价：中度风险。",
+        "依据：Moore CL et al.; BMJ, 2014 (the STONE score)",
+        "仅供临床参考",
+    }
+        .join('\n');
+}
+
+// The texts of the lists and the result, to show that a copy changes none.
+QStringList FieldTexts(const QWidget* window) {
+    QStringList texts;
+    for (const QComboBox* list : window->findChildren<QComboBox*>()) {
+        texts << list->objectName() + "=" + list->currentText();
+    }
+    texts << "Text1=" + window->findChild<QPlainTextEdit*>("Text1")->toPlainText();
+    return texts;
+}
+
 }  // namespace
 
 class FrmMainTest : public QObject {
@@ -45,6 +80,7 @@ class FrmMainTest : public QObject {
 
   private:
     std::unique_ptr<stone::frmmain> window;
+    QStringList reminders;
 
     template <typename T>
     T* Child(const char* name) {
@@ -83,11 +119,31 @@ class FrmMainTest : public QObject {
         }
     }
 
+    void CopyKey(QWidget* from) {
+        QTest::keyClick(from, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+
+    // The clipboard holds the summary as plain text first, and as a table
+    // that holds the result and the source.
+    void VerifyCopied(const QString& summary) {
+        QCOMPARE(QApplication::clipboard()->text(), summary);
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QVERIFY(!data->formats().isEmpty());
+        QCOMPARE(data->formats().first(), QString("text/plain"));
+        QVERIFY(data->formats().contains("text/html"));
+        QVERIFY2(data->html().contains(Result().toHtmlEscaped()), qPrintable(data->html()));
+        QVERIFY2(data->html().contains(QString::fromUtf8(stone::kSource).toHtmlEscaped()),
+                 qPrintable(data->html()));
+    }
+
   private slots:
     void initTestCase() { calc::probe::PrepareApplication(); }
 
     void init() {
         calc::probe::FailOnAnyWarning();
+        reminders.clear();
+        calc::SetRemindHook([this](const QString& text) { reminders << text; });
         window = std::make_unique<stone::frmmain>();
         QVERIFY(calc::probe::ShowActive(window.get()));
     }
@@ -95,6 +151,7 @@ class FrmMainTest : public QObject {
     void cleanup() {
         calc::CloseAbout();
         window.reset();
+        calc::SetRemindHook({});
     }
 
     void pickListsShowTheirTextsWithNoItemSelected_data() {
@@ -274,6 +331,168 @@ class FrmMainTest : public QObject {
         QCOMPARE(calc::probe::Announced(window.get()),
                  calc::probe::AccessibleName(Child<QPlainTextEdit>("Text1")) + " " + Result());
         QCOMPARE(QApplication::focusWidget(), Child<QPushButton>("Command1"));
+    }
+
+    // Ctrl+Shift+C from inside a pick-list's text, or from the result box,
+    // copies the score with the lists as shown; the copy changes nothing.
+    void theScoreIsCopiedWithTheLists_data() {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("inside the sex list") << "Combo1";
+        QTest::newRow("inside the haematuria list") << "Combo5";
+        QTest::newRow("the result box") << "Text1";
+    }
+    void theScoreIsCopiedWithTheLists() {
+        QFETCH(QString, from);
+        for (const QString& step : kWorkedSteps) Step(step);
+        QApplication::clipboard()->setText("before");
+        const QStringList texts = FieldTexts(window.get());
+        QWidget* control = Child<QWidget>(qPrintable(from));
+        control->setFocus();
+        QCOMPARE(calc::probe::FocusedControl(), control);
+        // The keys reach an editable list's text part.
+        auto* list = qobject_cast<QComboBox*>(control);
+        CopyKey(list ? list->lineEdit() : control);
+        VerifyCopied(WorkedSummary());
+        QCOMPARE(FieldTexts(window.get()), texts);
+        QCOMPARE(calc::probe::FocusedControl(), control);
+        QCOMPARE(reminders, QStringList());
+    }
+
+    // A list text that matches no item is copied as shown, though the score
+    // counted the points the factor held.
+    void aTypedListTextIsCopiedAsShown() {
+        Step("Combo1=男");
+        Step("Command1");
+        CopyKey(Child<QComboBox>("Combo1")->lineEdit());
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringList({"STONE score（Dorvanek） 版本 " + QStringLiteral(PROGRAM_VERSION),
+                              "性别：男", "疼痛持续时间：<6小时", "人种：非黑色人种",
+                              "恶心或呕吐：仅恶心", "血尿：阳性", "结石评分：" + Sentence(10),
+                              "依据：" + QString::fromUtf8(stone::kSource), "仅供临床参考"})
+                     .join('\n'));
+    }
+
+    // Without a score, or with one the lists no longer match, nothing is
+    // copied: the user is told why, the clipboard and the lists keep their
+    // texts.
+    void aMissingOrOutOfDateScoreIsNotCopied_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("reminder");
+        const QString none = QString::fromUtf8(calc::kNothingToCopy);
+        const QString outOfDate = QString::fromUtf8(calc::kCopyOutOfDate);
+        QTest::newRow("nothing scored yet") << QStringList{"Combo1#1"} << none;
+        QTest::newRow("an item picked after the score")
+            << kWorkedSteps + QStringList{"Combo3#0"} << outOfDate;
+        QTest::newRow("a text typed after the score")
+            << kWorkedSteps + QStringList{"Combo5=阴"} << outOfDate;
+    }
+    void aMissingOrOutOfDateScoreIsNotCopied() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, reminder);
+        for (const QString& step : steps) Step(step);
+        QApplication::clipboard()->setText("before");
+        const QStringList texts = FieldTexts(window.get());
+        const QStringList marks = MarkSigns(Child<QWidget>("Text1"));
+        CopyKey(Child<QComboBox>("Combo2")->lineEdit());
+        QCOMPARE(reminders, QStringList{reminder});
+        QCOMPARE(QApplication::clipboard()->text(), QString("before"));
+        QCOMPARE(FieldTexts(window.get()), texts);
+        QCOMPARE(MarkSigns(Child<QWidget>("Text1")), marks);
+    }
+
+    // The result box's context menu keeps its own entries and ends with the
+    // copy entry, which copies what the key copies.
+    void theResultOffersTheCopyInItsMenu_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the result box") << "Text1";
+    }
+    void theResultOffersTheCopyInItsMenu() {
+        QFETCH(QString, name);
+        for (const QString& step : kWorkedSteps) Step(step);
+        QApplication::clipboard()->setText("before");
+        std::unique_ptr<QMenu> menu(calc::ResultContextMenu(Child<QWidget>(qPrintable(name))));
+        const QList<QAction*> actions = menu->actions();
+        QVERIFY(actions.size() > 1);
+        QCOMPARE(actions.last()->text(), QString::fromUtf8(calc::kCopyEntry));
+        actions.last()->trigger();
+        VerifyCopied(WorkedSummary());
+        QCOMPARE(reminders, QStringList());
+    }
+
+    // A right click in the result box shows its menu with the entry.
+    // (QTest's mouse clicks reach the box without a context-menu event.)
+    void aRightClickInTheResultBoxCopies() {
+        for (const QString& step : kWorkedSteps) Step(step);
+        QApplication::clipboard()->setText("before");
+        // A menu grabs the keyboard, which the offscreen platform cannot do.
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+        QString last;
+        // The menu runs its own loop: the entry is chosen from inside it.
+        QTimer pick;
+        connect(&pick, &QTimer::timeout, this, [&last, &pick] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            pick.stop();
+            last = menu->actions().last()->text();
+            menu->actions().last()->trigger();
+            menu->close();
+        });
+        pick.start(0);
+        QWidget* box = Child<QPlainTextEdit>("Text1")->viewport();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                     box->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(box, &rightClick);
+        QTRY_COMPARE(last, QString::fromUtf8(calc::kCopyEntry));
+        VerifyCopied(WorkedSummary());
+    }
+
+    // F1 opens the clinical notes beside the window and active; F1 again
+    // brings back the same notes, Escape closes them, and they close with
+    // the window.
+    void f1OpensTheClinicalNotes() {
+        const QRect room = window->screen()->availableGeometry();
+        window->move(room.topLeft());
+        QTRY_COMPARE(window->frameGeometry().topLeft(), room.topLeft());
+        QWidget* inList = Child<QComboBox>("Combo1")->lineEdit();
+        QTest::keyClick(inList, Qt::Key_F1);
+        QPointer<QWidget> notes = calc::OpenNotesWindow(window.get());
+        QVERIFY(notes);
+        QCOMPARE(notes->objectName(), QString("frmnotes"));
+        QCOMPARE(notes->windowTitle(), QString("STONE score（Dorvanek） 临床说明"));
+        QVERIFY(notes->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), notes.data());
+        auto* text = notes->findChild<QTextBrowser*>("NotesText");
+        QVERIFY(text);
+        QTRY_COMPARE(QApplication::focusWidget(), text);
+        QVERIFY(text->isReadOnly());
+        QVERIFY(!text->openLinks());
+        QVERIFY(!text->openExternalLinks());
+        const QString shown = text->toPlainText();
+        QVERIFY(shown.contains("Lunfar: STONE score for a ureteral stone"));
+        QVERIFY(shown.contains("Intended use"));
+        QVERIFY(shown.contains("How all five programs read and show numbers"));
+        QVERIFY(!shown.contains("## "));
+        QVERIFY(!shown.contains("Ovidan:"));
+        QVERIFY(!notes->frameGeometry().intersects(window->frameGeometry()));
+        QCOMPARE(notes->screen(), window->screen());
+
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTest::keyClick(inList, Qt::Key_F1);
+        QCOMPARE(calc::OpenNotesWindow(window.get()), notes.data());
+        QTRY_COMPARE(QApplication::activeWindow(), notes.data());
+        QCOMPARE(window->findChildren<QWidget*>("frmnotes").size(), 1);
+
+        QTest::keyClick(text, Qt::Key_Escape);
+        QTRY_VERIFY(!calc::OpenNotesWindow(window.get()));
+        QVERIFY(window->isVisible());
+
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTest::keyClick(inList, Qt::Key_F1);
+        QVERIFY(calc::OpenNotesWindow(window.get()));
+        window->close();
+        QTRY_VERIFY(!calc::OpenNotesWindow(window.get()));
     }
 
     void aboutBoxShowsThisProgramsVersion() {
