@@ -26,6 +26,10 @@ inline constexpr const char* kOutOfDateDescription = "结果未随输入更新";
 // published source of its formula and, in a window of several methods, the
 // caption of the method.
 struct ClickInputs {
+    ClickInputs(QList<QWidget*> read, QString sourceText = {}, QString methodCaption = {})
+        : inputs(std::move(read)),
+          source(std::move(sourceText)),
+          method(std::move(methodCaption)) {}
     QList<QWidget*> inputs;
     QString source;
     QString method;
