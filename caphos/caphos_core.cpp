@@ -26,7 +26,7 @@ double CorrectedCalcium(double totalCalcium, double albumin) {
                      calc::Mul(calc::Sub(kReferenceAlbumin, albumin), kCalciumPerAlbumin));
 }
 
-ProductResult CmdMultiplyClick(std::string_view text1, std::string_view text2) {
+ProductResult ProductClick(std::string_view text1, std::string_view text2) {
     ProductResult result;
     result.outcome = calc::GuardClick([&](calc::Outcome& out) {
         const double calcium = calc::StrictOrFail(text1);
@@ -39,7 +39,7 @@ ProductResult CmdMultiplyClick(std::string_view text1, std::string_view text2) {
     return result;
 }
 
-calc::Outcome CmdCorrectClick(std::string_view text3, std::string_view text4) {
+calc::Outcome CorrectedCalciumClick(std::string_view text3, std::string_view text4) {
     return calc::GuardClick([&](calc::Outcome& out) {
         const double totalCalcium = calc::StrictOrFail(text3);
         const double albumin = calc::StrictOrFail(text4);

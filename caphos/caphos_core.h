@@ -23,12 +23,12 @@ struct ProductResult {
 // The click of the product button: reads the calcium ("Text1") and the
 // phosphate ("Text2"), writes the product into "Text5" and reads that text
 // back as the whole number for the gauge. The gauge clamps it to its range.
-ProductResult CmdMultiplyClick(std::string_view text1, std::string_view text2);
+ProductResult ProductClick(std::string_view text1, std::string_view text2);
 
 // The click of both corrected-calcium buttons: reads the total calcium
 // ("Text3") and the albumin ("Text4"), writes the corrected calcium into
 // "Text6".
-calc::Outcome CmdCorrectClick(std::string_view text3, std::string_view text4);
+calc::Outcome CorrectedCalciumClick(std::string_view text3, std::string_view text4);
 
 // The published sources, in one line each: the product is a plain
 // laboratory product, read against the KDOQI targets.

@@ -59,7 +59,7 @@ Demo::Demo(QWidget* parent)
 Demo::~Demo() = default;
 
 void Demo::CmdMultiply_Click() {
-    const ProductResult result = CmdMultiplyClick(calc::TextOf(ui->Text1), calc::TextOf(ui->Text2));
+    const ProductResult result = ProductClick(calc::TextOf(ui->Text1), calc::TextOf(ui->Text2));
     QList<QWidget*> gauge;
     if (result.gauge) gauge << ui->ProductGauge;
     marks->Apply({{ui->Text1, ui->Text2}, QString::fromUtf8(kProductSource)}, result.outcome,
@@ -69,7 +69,7 @@ void Demo::CmdMultiply_Click() {
 
 void Demo::CmdCorrect_Click() {
     marks->Apply({{ui->Text3, ui->Text4}, QString::fromUtf8(kCorrectedSource)},
-                 CmdCorrectClick(calc::TextOf(ui->Text3), calc::TextOf(ui->Text4)));
+                 CorrectedCalciumClick(calc::TextOf(ui->Text3), calc::TextOf(ui->Text4)));
 }
 
 void Demo::CmdEquals_Click() {

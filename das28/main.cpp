@@ -8,7 +8,6 @@ int main(int argc, char** argv) {
     app.setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
     calc::SetUpProgram(app);
     das28::FrmMain window;
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
     calc::CentreOnScreen(&window);
     window.show();
     return app.exec();

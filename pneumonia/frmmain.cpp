@@ -13,15 +13,9 @@
 #include "ui_frmmain.h"
 
 namespace pneumonia {
-namespace {
-
-const QColor kBackColour(0xE0, 0xE0, 0xE0);
-
-}  // namespace
-
 frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmmain>()) {
     ui->setupUi(this);
-    calc::SetUpClassicForm(this, kBackColour);
+    calc::SetUpClassicForm(this);
     calc::FitLabelsToCaptions(findChildren<QLabel*>());
     calc::SetUpNumberFields(this, kPlausibleRanges);
     marks = new calc::ResultMarks(this);

@@ -24,8 +24,6 @@
 namespace renal {
 namespace {
 
-const QColor kBackColour(0xE0, 0xE0, 0xE0);
-
 // The footer: the author, then the maker's web and e-mail addresses.
 constexpr const char* kFooterAuthor = "程序设计：Quenlor";
 constexpr const char* kFooterWeb = "网站地址";
@@ -49,11 +47,7 @@ void FillItems(QComboBox* combo, std::span<const char* const> items, const char*
 // calc::SetUpClassicForm gives the window's own controls.
 void SetUpPanel(QGroupBox* frame) {
     calc::SetUpForm(frame);
-    calc::SetClassicLook(frame);
-    for (QGroupBox* nested : frame->findChildren<QGroupBox*>()) calc::SetClassicLook(nested);
-    for (QPushButton* button : frame->findChildren<QPushButton*>()) {
-        calc::SetGraphicalButton(button, kBackColour);
-    }
+    calc::ApplyClassicLook(frame);
     calc::FitLabelsToCaptions(frame->findChildren<QLabel*>());
 }
 
@@ -69,15 +63,11 @@ void TabToChosenOnly(QButtonGroup* group) {
     QObject::connect(group, &QButtonGroup::buttonToggled, group, update);
 }
 
-std::string TextOf(const QWidget* field) {
-    return calc::ToStd(calc::FieldText(field));
-}
-
 }  // namespace
 
 frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmmain>()) {
     ui->setupUi(this);
-    calc::SetUpClassicForm(this, kBackColour);
+    calc::SetUpClassicForm(this);
     QList<QLabel*> labels = findChildren<QLabel*>();
     labels.removeOne(ui->Label13);
     calc::FitLabelsToCaptions(labels);
@@ -188,11 +178,11 @@ void frmmain::Option12_Click() {
 
 void frmmain::Command1_Click() {
     ClearanceFields f;
-    f.text1 = TextOf(ui->Text1);
-    f.text2 = TextOf(ui->Text2);
-    f.text3 = TextOf(ui->Text3);
-    f.text4 = TextOf(ui->Text4);
-    f.text5 = TextOf(ui->Text5);
+    f.text1 = calc::TextOf(ui->Text1);
+    f.text2 = calc::TextOf(ui->Text2);
+    f.text3 = calc::TextOf(ui->Text3);
+    f.text4 = calc::TextOf(ui->Text4);
+    f.text5 = calc::TextOf(ui->Text5);
     f.option2 = ui->Option2->isChecked();
     f.option3 = ui->Option3->isChecked();
     f.option4 = ui->Option4->isChecked();
@@ -205,10 +195,10 @@ void frmmain::Command1_Click() {
 
 void frmmain::Command4_Click() {
     CockcroftGaultFields f;
-    f.text8 = TextOf(frame2.ui->Text8);
-    f.text9 = TextOf(frame2.ui->Text9);
-    f.text10 = TextOf(frame2.ui->Text10);
-    f.combo1 = TextOf(frame2.ui->Combo1);
+    f.text8 = calc::TextOf(frame2.ui->Text8);
+    f.text9 = calc::TextOf(frame2.ui->Text9);
+    f.text10 = calc::TextOf(frame2.ui->Text10);
+    f.combo1 = calc::TextOf(frame2.ui->Combo1);
     const Ui::Frame2& p = *frame2.ui;
     marks->Apply({{p.Text8, p.Text9, p.Text10, p.Combo1},
                   QString::fromUtf8(kCockcroftGaultSource),
@@ -218,10 +208,10 @@ void frmmain::Command4_Click() {
 
 void frmmain::Command5_Click() {
     MdrdFields f;
-    f.text13 = TextOf(frame3.ui->Text13);
-    f.text14 = TextOf(frame3.ui->Text14);
-    f.text15 = TextOf(frame3.ui->Text15);
-    f.text16 = TextOf(frame3.ui->Text16);
+    f.text13 = calc::TextOf(frame3.ui->Text13);
+    f.text14 = calc::TextOf(frame3.ui->Text14);
+    f.text15 = calc::TextOf(frame3.ui->Text15);
+    f.text16 = calc::TextOf(frame3.ui->Text16);
     f.check1 = frame3.ui->Check1->isChecked();
     f.check2 = frame3.ui->Check2->isChecked();
     const Ui::Frame3& p = *frame3.ui;
@@ -233,9 +223,9 @@ void frmmain::Command5_Click() {
 
 void frmmain::Command7_Click() {
     DomesticFields f;
-    f.text19 = TextOf(frame4.ui->Text19);
-    f.text18 = TextOf(frame4.ui->Text18);
-    f.combo2 = TextOf(frame4.ui->Combo2);
+    f.text19 = calc::TextOf(frame4.ui->Text19);
+    f.text18 = calc::TextOf(frame4.ui->Text18);
+    f.combo2 = calc::TextOf(frame4.ui->Combo2);
     f.option10 = frame4.ui->Option10->isChecked();
     f.option9 = frame4.ui->Option9->isChecked();
     f.option12 = frame4.ui->Option12->isChecked();
@@ -251,10 +241,10 @@ void frmmain::Command7_Click() {
 
 void frmmain::Command10_Click() {
     CystatinFields f;
-    f.combo3 = TextOf(frame6.ui->Combo3);
-    f.text20 = TextOf(frame6.ui->Text20);
-    f.text23 = TextOf(frame6.ui->Text23);
-    f.text21 = TextOf(frame6.ui->Text21);
+    f.combo3 = calc::TextOf(frame6.ui->Combo3);
+    f.text20 = calc::TextOf(frame6.ui->Text20);
+    f.text23 = calc::TextOf(frame6.ui->Text23);
+    f.text21 = calc::TextOf(frame6.ui->Text21);
     const Ui::Frame6& p = *frame6.ui;
     // The equations of cystatin C alone read neither creatinine nor age.
     const auto formula = CystatinFormulaOf(f.combo3);

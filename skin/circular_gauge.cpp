@@ -80,7 +80,7 @@ CircularGauge::CircularGauge(QWidget* parent) : QWidget(parent) {
 
 void CircularGauge::setValue(int value) {
     value_ = std::clamp(value, min_, std::max(min_, max_));
-    repaint();
+    update();
     if (QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(this, value_);
         QAccessible::updateAccessibility(&event);
@@ -263,7 +263,6 @@ void CircularGauge::paintDisc(QPainter& painter) const {
         if (dx < 0) continue;
         painter.fillRect(c.x() - dx, c.y() + dy, 2 * dx + 1, 1, circle_);
     }
-    paintRing(painter);
 }
 
 // The border runs along the disc's edge at the border width, half of it

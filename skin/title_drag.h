@@ -22,7 +22,6 @@ class TitleDrag : public QObject {
     bool Move(QPoint globalPos);  // true while a drag is under way
     bool Release();               // true when press and release made a click
     bool IsArmed() const { return armed_; }
-    bool IsDragging() const { return moving_; }
 
     // Or let it watch widgets that stand for the caption: their presses (of
     // any button), moves and releases are taken, and a click raises Clicked().

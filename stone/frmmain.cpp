@@ -14,8 +14,6 @@
 namespace stone {
 namespace {
 
-const QColor kBackColour(0xE0, 0xE0, 0xE0);
-
 // Fills a pick-list with its items, showing the item `shown` without
 // selecting it.
 void FillItems(QComboBox* combo, std::span<const StoneItem> items, std::size_t shown) {
@@ -28,7 +26,7 @@ void FillItems(QComboBox* combo, std::span<const StoneItem> items, std::size_t s
 
 frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmmain>()) {
     ui->setupUi(this);
-    calc::SetUpClassicForm(this, kBackColour);
+    calc::SetUpClassicForm(this);
     // Label3 keeps its designed size; the others fit their captions.
     QList<QLabel*> labels = findChildren<QLabel*>();
     labels.removeOne(ui->Label3);

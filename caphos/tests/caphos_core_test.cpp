@@ -12,8 +12,8 @@
 namespace {
 
 using calc::FieldWrite;
-using caphos::CmdCorrectClick;
-using caphos::CmdMultiplyClick;
+using caphos::CorrectedCalciumClick;
+using caphos::ProductClick;
 
 // The product click on a pair of field texts: what it writes and what the
 // gauge is set to.
@@ -32,7 +32,7 @@ class Product : public testing::TestWithParam<ProductCase> {};
 
 TEST_P(Product, WritesTheProductAndSetsTheGaugeToItsDisplayedValueRounded) {
     const ProductCase& c = GetParam();
-    const caphos::ProductResult result = CmdMultiplyClick(c.calcium, c.phosphate);
+    const caphos::ProductResult result = ProductClick(c.calcium, c.phosphate);
     EXPECT_FALSE(result.outcome.reminder);
     std::vector<FieldWrite> expected;
     if (c.product) expected.push_back({"Text5", c.product});
@@ -83,7 +83,7 @@ class Corrected : public testing::TestWithParam<CorrectCase> {};
 
 TEST_P(Corrected, WritesTheCorrectedCalcium) {
     const CorrectCase& c = GetParam();
-    const calc::Outcome out = CmdCorrectClick(c.calcium, c.albumin);
+    const calc::Outcome out = CorrectedCalciumClick(c.calcium, c.albumin);
     EXPECT_FALSE(out.reminder);
     std::vector<FieldWrite> expected;
     if (c.corrected) expected.push_back({"Text6", c.corrected});

@@ -501,7 +501,7 @@ class DemoTest : public QObject {
         const QString product = Field("Text5")->text();
         const int gauge = Gauge()->value();
         QCOMPARE(product,
-                 calc::FromStd(*caphos::CmdMultiplyClick("1.6", "2.5").outcome.TextOf("Text5")));
+                 calc::FromStd(*caphos::ProductClick("1.6", "2.5").outcome.TextOf("Text5")));
         Field("Text5")->setText(kStartText);
         Gauge()->setValue(73);
 
@@ -640,9 +640,9 @@ class DemoTest : public QObject {
             if (k != own) Type(qPrintable(QString("Text%1").arg(k + 1)), texts[k]);
         }
         const caphos::ProductResult product =
-            caphos::CmdMultiplyClick(calc::ToStd(texts[0]), calc::ToStd(texts[1]));
+            caphos::ProductClick(calc::ToStd(texts[0]), calc::ToStd(texts[1]));
         const calc::Outcome corrected =
-            caphos::CmdCorrectClick(calc::ToStd(texts[2]), calc::ToStd(texts[3]));
+            caphos::CorrectedCalciumClick(calc::ToStd(texts[2]), calc::ToStd(texts[3]));
         Click("CmdMultiply");
         Click("CmdCorrect");
         QCOMPARE(Field("Text5")->text(),

@@ -42,13 +42,18 @@ void SetGraphicalButton(QPushButton* button, const QColor& back) {
     button->setPalette(palette);
 }
 
+void ApplyClassicLook(QWidget* root, const QColor& buttonBack) {
+    if (qobject_cast<QGroupBox*>(root)) SetClassicLook(root);
+    for (QGroupBox* frame : root->findChildren<QGroupBox*>()) SetClassicLook(frame);
+    for (QPushButton* button : root->findChildren<QPushButton*>()) {
+        SetGraphicalButton(button, buttonBack);
+    }
+}
+
 void SetUpClassicForm(QWidget* form, const QColor& buttonBack) {
     SetUpForm(form);
     SetFixedSingleBorder(form);
-    for (QGroupBox* frame : form->findChildren<QGroupBox*>()) SetClassicLook(frame);
-    for (QPushButton* button : form->findChildren<QPushButton*>()) {
-        SetGraphicalButton(button, buttonBack);
-    }
+    ApplyClassicLook(form, buttonBack);
 }
 
 void FillPickList(QComboBox* combo, const QStringList& items, const QString& shown) {

@@ -24,9 +24,18 @@ void SetClassicLook(QWidget* control);
 // the classic raised 3-D edge, rather than the platform's gradient.
 void SetGraphicalButton(QPushButton* button, const QColor& back);
 
+// The back colour of the classic windows' graphical buttons (&H00E0E0E0&).
+inline QColor ClassicButtonBack() {
+    return QColor(0xE0, 0xE0, 0xE0);
+}
+
+// Classic frames and graphical buttons for every frame and button within
+// `root` (root itself too, where it is a frame).
+void ApplyClassicLook(QWidget* root, const QColor& buttonBack = ClassicButtonBack());
+
 // All of the above for a whole form: the design fonts (SetUpForm), a fixed
-// single border, classic frames and graphical buttons in the given back colour.
-void SetUpClassicForm(QWidget* form, const QColor& buttonBack);
+// single border, and the classic look (ApplyClassicLook).
+void SetUpClassicForm(QWidget* form, const QColor& buttonBack = ClassicButtonBack());
 
 // Fills an editable pick-list with its items in order and shows `shown`
 // with no item selected. Typed text stays exactly as typed: no completion

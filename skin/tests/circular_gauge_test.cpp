@@ -273,18 +273,21 @@ class CircularGaugeTest : public QObject {
     }
 
     // Every setting paints the gauge before it returns, also an unchanged value.
-    void everySettingRepaintsAtOnce() {
+    // Every setting is painted on the next pass of the event loop, also one
+    // that stores the value it had.
+    void everySettingRepaints() {
         ProductGauge g;
         g.gauge.show();
         QVERIFY(QTest::qWaitForWindowExposed(&g.gauge));
         PaintCounter counter;
         g.gauge.installEventFilter(&counter);
         g.gauge.setValue(46);
-        QCOMPARE(counter.paints, 1);
+        QTRY_COMPARE(counter.paints, 1);
         g.gauge.setValue(46);
-        QCOMPARE(counter.paints, 2);
+        QTRY_COMPARE(counter.paints, 2);
         g.gauge.setValue(500);
-        QCOMPARE(counter.paints, 3);
+        QTRY_COMPARE(counter.paints, 3);
+        QCOMPARE(g.gauge.value(), 100);
     }
 
     void screenReadersReadTheValue() {
