@@ -1,0 +1,59 @@
+# shellcheck shell=bash
+# Sourced by scripts/check-package and scripts/check-arm64: builds the
+# Debian package of a build folder and checks its files, the same way for
+# every architecture. Not a program of its own.
+
+# build_package BUILD_DIR: runs CPack in BUILD_DIR; sets $deb to the package.
+build_package() {
+    local build="$1"
+    (cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log"; return 1; }
+    deb=$(ls -t "$build"/*.deb | head -n 1)
+    echo "package: $(basename "$deb")"
+}
+
+# check_package_fields DEB: prints its dependencies and checks what it
+# recommends.
+check_package_fields() {
+    local deb="$1" recommends
+    dpkg-deb --field "$deb" Depends
+    # Chinese typing through fcitx5 needs its Qt 6 front end.
+    recommends=$(dpkg-deb --field "$deb" Recommends)
+    echo "recommends: $recommends"
+    case ", $recommends," in
+    *", fcitx5-frontend-qt6,"*) ;;
+    *) echo "the package does not recommend fcitx5-frontend-qt6" && return 1 ;;
+    esac
+}
+
+# check_package_files ROOT: validates the desktop entries and metainfo files
+# of the package unpacked in ROOT and looks for each program's icons.
+check_package_files() {
+    local root="$1" status=0 desktop meta id size out
+    for desktop in "$root"/usr/share/applications/*.desktop; do
+        # Warnings count as failures too.
+        out=$(desktop-file-validate "$desktop" 2>&1) || status=1
+        [ -z "$out" ] || { echo "$out"; status=1; }
+    done
+    for meta in "$root"/usr/share/metainfo/*.metainfo.xml; do
+        appstreamcli validate --no-net --pedantic "$meta" >"$root/validate.log" 2>&1 || {
+            cat "$root/validate.log"
+            status=1
+        }
+    done
+    rm -f "$root/validate.log"
+    for desktop in "$root"/usr/share/applications/*.desktop; do
+        id=$(basename "$desktop" .desktop)
+        for size in 16 24 32 48 64 128 256; do
+            [ -f "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png" ] || {
+                echo "$id: no ${size}px icon"
+                status=1
+            }
+        done
+    done
+    return $status
+}
+
+# package_programs ROOT: the program of each desktop entry in ROOT, one a line.
+package_programs() {
+    sed -n 's/^Exec=//p' "$1"/usr/share/applications/*.desktop
+}
