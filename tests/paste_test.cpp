@@ -58,8 +58,16 @@ class PasteTest : public QObject {
         QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(text, Qt::Key_Insert, Qt::ShiftModifier);
         QTest::mouseClick(text->viewport(), Qt::MiddleButton, {}, QPoint(10, 10));
+        // The context menu's Paste, found by its keys, is offered disabled.
         std::unique_ptr<QMenu> menu(text->createStandardContextMenu());
-        if (QAction* paste = menu->findChild<QAction*>("edit-paste")) paste->trigger();
+        const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().endsWith(QLatin1Char('\t') + keys)) paste = action;
+        }
+        QVERIFY(paste);
+        QVERIFY(!paste->isEnabled());
+        paste->trigger();
         text->paste();
 
         QCOMPARE(text->toPlainText(), before);

@@ -226,8 +226,8 @@ class DemoTest : public QObject {
             QCOMPARE(Field(name)->text(), kStartText);
         }
         QCOMPARE(Gauge()->value(), 0);
-        QCOMPARE(kCaption, QString("Mirobel") + QString(17, QLatin1Char(' ')));
-        QCOMPARE(window->windowTitle(), kCaption);
+        // The caption with its seventeen trailing blanks, as designed.
+        QCOMPARE(window->windowTitle(), QString("Mirobel") + QString(17, QLatin1Char(' ')));
         QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(window->size(), QSize(7455 / 15, 4470 / 15));
         QCOMPARE(Child<FormSkin>("SkinFrame")->geometry(), window->rect());

@@ -45,12 +45,6 @@ const std::pair<const char*, const char*> kMethods[] = {{"Option1", "Frame1"},
                                                         {"Option7", "Frame4"},
                                                         {"Option8", "Frame6"}};
 
-QStringList Texts(std::span<const char* const> items) {
-    QStringList texts;
-    for (const char* item : items) texts << QString::fromUtf8(item);
-    return texts;
-}
-
 // The fields the compute buttons write, on every panel.
 const char* const kResults[] = {"Text6", "Text7", "Text11", "Text12", "Text17", "Text22"};
 
@@ -368,15 +362,21 @@ class FrmMainTest : public QObject {
         QTest::addColumn<QString>("combo");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("shown");
+        // The items as the design lists them, not as the code that fills them.
         QTest::newRow("sex") << "Option5"
-                             << "Combo1" << Texts(renal::kSexItems)
-                             << QString::fromUtf8(renal::kMale);
+                             << "Combo1" << QStringList{"男", "女"} << QString("男");
         QTest::newRow("unit") << "Option7"
-                              << "Combo2" << Texts(renal::kCreatinineUnitItems)
-                              << QString::fromUtf8(renal::kUmolPerL);
+                              << "Combo2" << QStringList{"mg/dl", "umol/L"} << QString("umol/L");
+        const QStringList formulas{"公式1:MDRD和CKD-EPI开发组开发的方程(简化)",
+                                   "公式2:MDRD和CKD-EPI开发组开发的方程(女性黑人)",
+                                   "公式2:MDRD和CKD-EPI开发组开发的方程(男性黑人)",
+                                   "公式2:MDRD和CKD-EPI开发组开发的方程(女性)",
+                                   "公式2:MDRD和CKD-EPI开发组开发的方程(男性)",
+                                   "公式3:中国eGFR课题协作组开发的方程(简化)",
+                                   "公式4:中国eGFR课题协作组开发的方程(女性)",
+                                   "公式4:中国eGFR课题协作组开发的方程(男性)"};
         QTest::newRow("formula") << "Option8"
-                                 << "Combo3" << Texts(renal::kCystatinFormulaItems)
-                                 << QString::fromUtf8(renal::kCystatinFormulaItems[0]);
+                                 << "Combo3" << formulas << formulas.first();
     }
 
     void pickListsShowTheirTextsWithNoItemSelected() {
