@@ -303,12 +303,14 @@ class DemoTest : public QObject {
         QCOMPARE(l->text(), caption);
         QCOMPARE(l->pos(), twips / 15);
         QCOMPARE(l->parentWidget(), Field(qPrintable(field))->parentWidget());
-        QCOMPARE(Field(qPrintable(field))->accessibleName(), caption);
+        QCOMPARE(calc::probe::AccessibleName(Field(qPrintable(field))), caption);
     }
 
     void resultsAndButtonsAreNamedForScreenReaders() {
-        QVERIFY(!Field("Text5")->accessibleName().isEmpty());
-        QCOMPARE(Field("Text6")->accessibleName(), Child<QGroupBox>("Frame1")->title());
+        QVERIFY2(calc::probe::ControlsWithoutQuestion(window.get()).isEmpty(),
+                 qPrintable(calc::probe::ControlsWithoutQuestion(window.get()).join('\n')));
+        QVERIFY(!calc::probe::AccessibleName(Field("Text5")).isEmpty());
+        QCOMPARE(calc::probe::AccessibleName(Field("Text6")), Child<QGroupBox>("Frame1")->title());
         for (const char* name : {"CmdMultiply", "CmdCorrect", "CmdEquals", "CmdAbout"}) {
             SkinButton* button = Child<SkinButton>(name);
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);

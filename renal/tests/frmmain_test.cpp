@@ -648,16 +648,17 @@ class FrmMainTest : public QObject {
         for (QLabel* label : window->findChildren<QLabel*>()) {
             if (!label->buddy()) continue;
             ++buddies;
-            QCOMPARE(label->buddy()->accessibleName(), label->text());
+            // Qt names a pick-list by its text: its question is its label.
+            if (qobject_cast<QComboBox*>(label->buddy())) {
+                QCOMPARE(calc::probe::LabelledBy(label->buddy(), true), QStringList{label->text()});
+            } else {
+                QCOMPARE(calc::probe::AccessibleName(label->buddy()), label->text());
+            }
         }
         QVERIFY(buddies > 0);
         QCOMPARE(Child<QLabel>("Label11")->buddy(), Child<QComboBox>("Combo1"));
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
-            if (field && !qobject_cast<QComboBox*>(w->parentWidget())) {
-                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
-            }
-        }
+        QVERIFY2(calc::probe::ControlsWithoutQuestion(window.get()).isEmpty(),
+                 qPrintable(calc::probe::ControlsWithoutQuestion(window.get()).join('\n')));
     }
 
     void footerNamesTheMakerWithinTheWindow() {
