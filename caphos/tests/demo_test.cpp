@@ -881,7 +881,7 @@ class DemoTest : public QObject {
         QVERIFY(about);
         QCOMPARE(about->parentWidget(), nullptr);
         QCOMPARE(about->findChild<QLabel*>("Label1")->text(),
-                 QStringLiteral("Mirobel计算版本 1.0.6"));
+                 QStringLiteral("Mirobel计算版本 " PROGRAM_VERSION));
         Click("CmdAbout");
         QCOMPARE(calc::OpenAboutBox(), about.data());
     }

@@ -353,7 +353,7 @@ class FrmMainTest : public QObject {
         QVERIFY(about);
         const QLabel* title = about->findChild<QLabel*>(QStringLiteral("Label1"));
         QVERIFY(title);
-        QCOMPARE(title->text(), QStringLiteral("关于Ovidan软件   版本 1.0.4"));
+        QCOMPARE(title->text(), QStringLiteral("关于Ovidan软件   版本 " PROGRAM_VERSION));
     }
 
     void closingTheWindowClosesTheAboutBox() {

@@ -501,7 +501,7 @@ class FrmMainTest : public QObject {
         QVERIFY(about);
         const QLabel* title = about->findChild<QLabel*>(QStringLiteral("Label1"));
         QVERIFY(title);
-        QCOMPARE(title->text(), QStringLiteral("STONE score（Dorvanek）   版本 1.0.2"));
+        QCOMPARE(title->text(), QStringLiteral("STONE score（Dorvanek）   版本 " PROGRAM_VERSION));
     }
 
     void aboutBoxOutlivesTheMainWindow() {
