@@ -41,8 +41,8 @@ const QStringList kAllSigns{"struck out", "tool tip", "description"};
 
 // How a text reaches a field: the keys, an input method in full-width mode,
 // the same with the Chinese decimal point, a paste of full-width text.
-enum class Entry { Keys, InputMethod, InputMethodPoint, Paste };
-const char* const kEntryNames[] = {"keys", "input method", "input method with 。", "paste"};
+using calc::probe::Entry;
+using calc::probe::kEntryNames;
 
 const calc::PlausibleRange& RangeOf(const QString& field) {
     for (const calc::FieldRange& entry : caphos::kPlausibleRanges) {
@@ -142,21 +142,7 @@ class DemoTest : public QObject {
         QCOMPARE(field->text(), text);
     }
     void Enter(const char* name, const QString& ascii, Entry way) {
-        switch (way) {
-            case Entry::Keys:
-                Type(name, ascii);
-                break;
-            case Entry::InputMethod:
-                calc::probe::RetypeThroughInputMethod(Field(name), calc::probe::Widened(ascii));
-                break;
-            case Entry::InputMethodPoint:
-                calc::probe::RetypeThroughInputMethod(Field(name),
-                                                      calc::probe::Widened(ascii, true));
-                break;
-            case Entry::Paste:
-                calc::probe::PasteOver(Field(name), calc::probe::Widened(ascii));
-                break;
-        }
+        calc::probe::EnterAs(Field(name), ascii, way);
     }
     // One step of a user: a button's name clicks it, "Text1=2.6" types a
     // text, "ime:Text1=2.5" retypes it through an input method, full-width

@@ -112,6 +112,35 @@ inline void RetypeThroughInputMethod(QLineEdit* field, const QString& text) {
     CommitThroughInputMethod(field, text);
 }
 
+// The ways a number reaches a field: typed with the keys, committed
+// full-width through an input method, the same with "。" as the decimal
+// point, or pasted full-width.
+enum class Entry { Keys, InputMethod, InputMethodPoint, Paste };
+inline constexpr const char* kEntryNames[] = {"keys", "input method", "input method with 。",
+                                              "paste"};
+inline void PasteOver(QLineEdit* field, const QString& text);
+
+// Replaces a field's text with the ASCII text, entered the given way.
+inline void EnterAs(QLineEdit* field, const QString& ascii, Entry way) {
+    switch (way) {
+        case Entry::Keys:
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClicks(field, ascii);
+            break;
+        case Entry::InputMethod:
+            RetypeThroughInputMethod(field, Widened(ascii));
+            break;
+        case Entry::InputMethodPoint:
+            RetypeThroughInputMethod(field, Widened(ascii, true));
+            break;
+        case Entry::Paste:
+            PasteOver(field, Widened(ascii));
+            break;
+    }
+}
+
 // Pastes a text over a line edit's whole text with the keys, as from a
 // Chinese document.
 inline void PasteOver(QLineEdit* field, const QString& text) {

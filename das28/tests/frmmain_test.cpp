@@ -35,8 +35,8 @@ const QColor kDisabledField(0xD1, 0xDC, 0xF0);
 
 // How a text reaches a field: the keys, an input method in full-width mode,
 // the same with the Chinese decimal point, a paste of full-width text.
-enum class Entry { Keys, InputMethod, InputMethodPoint, Paste };
-const char* const kEntryNames[] = {"keys", "input method", "input method with 。", "paste"};
+using calc::probe::Entry;
+using calc::probe::kEntryNames;
 
 const calc::PlausibleRange& RangeOf(const QString& field) {
     for (const calc::FieldRange& entry : das28::kPlausibleRanges) {
@@ -125,21 +125,7 @@ class FrmMainTest : public QObject {
         QTest::keyClicks(field(name), text);
     }
     void enter(const char* name, const QString& ascii, Entry way) {
-        switch (way) {
-            case Entry::Keys:
-                type(name, ascii);
-                break;
-            case Entry::InputMethod:
-                calc::probe::RetypeThroughInputMethod(field(name), calc::probe::Widened(ascii));
-                break;
-            case Entry::InputMethodPoint:
-                calc::probe::RetypeThroughInputMethod(field(name),
-                                                      calc::probe::Widened(ascii, true));
-                break;
-            case Entry::Paste:
-                calc::probe::PasteOver(field(name), calc::probe::Widened(ascii));
-                break;
-        }
+        calc::probe::EnterAs(field(name), ascii, way);
     }
 
     // One step of a user: "click" (the score button), "Option1", "Text1=10"
