@@ -39,14 +39,15 @@ inline constexpr const char* kCorrectedSource = "Payne RB et al.; Br Med J, 1973
 // The plausible values of the number fields, for the window's cautions. A
 // calcium or phosphate above 5 reads like a value in mg/dL, an albumin
 // below 10 like one in g/dL.
+inline constexpr calc::PlausibleRange kCalciumRange{
+    .low = 1,
+    .high = 4.5,
+    .unit = "mmol/L",
+    .source = "serum calcium compatible with life (about 4-18 mg/dL)",
+    .slipAbove = 5,
+    .slipHint = "像是以 mg/dL 为单位的数值"};
 inline constexpr calc::FieldRange kPlausibleRanges[] = {
-    {"Text1",
-     {.low = 1,
-      .high = 4.5,
-      .unit = "mmol/L",
-      .source = "serum calcium compatible with life (about 4-18 mg/dL)",
-      .slipAbove = 5,
-      .slipHint = "像是以 mg/dL 为单位的数值"}},
+    {"Text1", kCalciumRange},
     {"Text2",
      {.low = 0.2,
       .high = 5,
@@ -54,13 +55,7 @@ inline constexpr calc::FieldRange kPlausibleRanges[] = {
       .source = "serum phosphate, severe hypo- to severe hyperphosphataemia",
       .slipAbove = 5,
       .slipHint = "像是以 mg/dL 为单位的数值"}},
-    {"Text3",
-     {.low = 1,
-      .high = 4.5,
-      .unit = "mmol/L",
-      .source = "serum calcium compatible with life (about 4-18 mg/dL)",
-      .slipAbove = 5,
-      .slipHint = "像是以 mg/dL 为单位的数值"}},
+    {"Text3", kCalciumRange},
     {"Text4",
      {.low = 10,
       .high = 70,
