@@ -37,7 +37,7 @@ namespace {
 const QString kCaption = QStringLiteral("Mirobel                 ");
 const QString kClickedCaption = QStringLiteral("Mirobel");
 const QString kStartText = QStringLiteral("0");
-const QStringList kAllSigns{"struck out", "tool tip", "description"};
+const QStringList& kAllSigns = calc::probe::kAllMarkSigns;
 
 // How a text reaches a field: the keys, an input method in full-width mode,
 // the same with the Chinese decimal point, a paste of full-width text.
@@ -51,29 +51,10 @@ const calc::PlausibleRange& RangeOf(const QString& field) {
     qFatal("no range for %s", qPrintable(field));
 }
 
-// What a field shows of the out-of-date mark. The gauge draws its value in
-// its own font, so a struck-out font strikes out the value it shows.
-QStringList MarkSigns(QWidget* field) {
-    QStringList signs;
-    if (field->font().strikeOut()) signs << "struck out";
-    if (field->toolTip() == QString::fromUtf8(calc::kOutOfDateTip)) signs << "tool tip";
-    if (calc::probe::AccessibleDescription(field).contains(
-            QString::fromUtf8(calc::kOutOfDateDescription))) {
-        signs << "description";
-    }
-    return signs;
-}
+using calc::probe::MarkSigns;
 
-// What a number field shows of a caution: tool tip, accessible description
-// and background.
-QStringList CautionShown(QLineEdit* field) {
-    return {"tool tip: " + field->toolTip(),
-            "description: " + calc::probe::AccessibleDescription(field),
-            "background: " + field->palette().color(QPalette::Base).name()};
-}
-QStringList CautionLooks(const QString& tip, const QColor& background) {
-    return {"tool tip: " + tip, "description: " + tip, "background: " + background.name()};
-}
+using calc::probe::CautionLooks;
+using calc::probe::CautionShown;
 
 // The worked examples of the copy: calcium 2.5 and phosphate 1.6 mmol/L
 // multiplied; total calcium 2.1 mmol/L corrected for albumin 30 g/L.

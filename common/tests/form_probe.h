@@ -16,6 +16,7 @@
 
 #include "fail_on_warning.h"
 #include "program.h"
+#include "result_marks.h"
 
 namespace calc::probe {
 
@@ -225,6 +226,30 @@ inline QString Announced(const QWidget* window) {
     if (!notice || !notice->isVisible()) return {};
     if (AccessibleRole(notice) != QAccessible::Notification) return {};
     return AccessibleName(notice);
+}
+
+// What a field shows of the out-of-date mark: "struck out", "tool tip",
+// "description" (kAllMarkSigns), or none of them. The gauge draws its value
+// in its own font, so a struck-out font strikes out the value it shows.
+inline QStringList MarkSigns(QWidget* field) {
+    QStringList signs;
+    if (field->font().strikeOut()) signs << "struck out";
+    if (field->toolTip() == QString::fromUtf8(kOutOfDateTip)) signs << "tool tip";
+    if (AccessibleDescription(field).contains(QString::fromUtf8(kOutOfDateDescription))) {
+        signs << "description";
+    }
+    return signs;
+}
+inline const QStringList kAllMarkSigns{"struck out", "tool tip", "description"};
+
+// What a number field shows of a caution (tool tip, accessible description,
+// background), and what it should show for a tip and a background.
+inline QStringList CautionShown(QLineEdit* field) {
+    return {"tool tip: " + field->toolTip(), "description: " + AccessibleDescription(field),
+            "background: " + field->palette().color(QPalette::Base).name()};
+}
+inline QStringList CautionLooks(const QString& tip, const QColor& background) {
+    return {"tool tip: " + tip, "description: " + tip, "background: " + background.name()};
 }
 
 inline QStringList VisibleWindows() {

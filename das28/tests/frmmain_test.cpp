@@ -52,28 +52,10 @@ QString ScoreOf(const char* tender, const char* swollen, das28::Marker marker, c
     return calc::FromStd(das28::Das28Click(fields).TextOf("Text4").value());
 }
 
-// What a field shows of the out-of-date mark.
-QStringList MarkSigns(QWidget* field) {
-    QStringList signs;
-    if (field->font().strikeOut()) signs << "struck out";
-    if (field->toolTip() == QString::fromUtf8(calc::kOutOfDateTip)) signs << "tool tip";
-    if (calc::probe::AccessibleDescription(field).contains(
-            QString::fromUtf8(calc::kOutOfDateDescription))) {
-        signs << "description";
-    }
-    return signs;
-}
+using calc::probe::MarkSigns;
 
-// What a number field shows of a caution: tool tip, accessible description
-// and background; CautionLooks with an empty tip is no caution.
-QStringList CautionShown(QLineEdit* field) {
-    return {"tool tip: " + field->toolTip(),
-            "description: " + calc::probe::AccessibleDescription(field),
-            "background: " + field->palette().color(QPalette::Base).name()};
-}
-QStringList CautionLooks(const QString& tip, const QColor& background) {
-    return {"tool tip: " + tip, "description: " + tip, "background: " + background.name()};
-}
+using calc::probe::CautionLooks;
+using calc::probe::CautionShown;
 
 // The worked example of the copy: 9 tender and 4 swollen joints, CRP 30 mg/L.
 const QStringList kWorkedSteps{"Text1=9", "Text2=4", "Text5=30", "click"};

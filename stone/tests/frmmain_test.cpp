@@ -24,18 +24,8 @@
 
 namespace {
 
-// What a field shows of the out-of-date mark.
-QStringList MarkSigns(QWidget* field) {
-    QStringList signs;
-    if (field->font().strikeOut()) signs << "struck out";
-    if (field->toolTip() == QString::fromUtf8(calc::kOutOfDateTip)) signs << "tool tip";
-    if (calc::probe::AccessibleDescription(field).contains(
-            QString::fromUtf8(calc::kOutOfDateDescription))) {
-        signs << "description";
-    }
-    return signs;
-}
-const QStringList kAllSigns{"struck out", "tool tip", "description"};
+using calc::probe::MarkSigns;
+const QStringList& kAllSigns = calc::probe::kAllMarkSigns;
 
 // The sentence the score button writes for a total.
 QString Sentence(int total) {
