@@ -14,6 +14,7 @@
 
 #include "accessibility.h"
 #include "clinical_notes.h"
+#include "result_copy.h"
 
 namespace calc {
 namespace {
@@ -26,12 +27,6 @@ QString NotesText(const char* program) {
     }
     const QByteArray markdown = file.readAll();
     return QString::fromStdString(NotesOfProgram(markdown.toStdString(), program));
-}
-
-QString Caption(const QWidget* mainWindow) {
-    QString caption = mainWindow->windowTitle();
-    while (caption.endsWith(QLatin1Char(' '))) caption.chop(1);
-    return caption + QString::fromUtf8(kNotesTitleSuffix);
 }
 
 // Beside the main window on its screen: on the right where the notes fit,
@@ -62,7 +57,7 @@ QWidget* MakeNotes(QWidget* mainWindow, const char* program) {
     auto* notes = new QWidget(mainWindow, Qt::Window);
     notes->setObjectName(QStringLiteral("frmnotes"));
     notes->setAttribute(Qt::WA_DeleteOnClose);
-    notes->setWindowTitle(Caption(mainWindow));
+    notes->setWindowTitle(CaptionShown(mainWindow) + QString::fromUtf8(kNotesTitleSuffix));
     MarkSecondaryWindow(notes);
 
     auto* text = new QTextBrowser(notes);

@@ -28,11 +28,6 @@ QString WithoutColon(QString text) {
     return text.trimmed();
 }
 
-QString WithoutTrailingBlanks(QString text) {
-    while (text.endsWith(QLatin1Char(' ')) || text.endsWith(QChar(0x3000))) text.chop(1);
-    return text;
-}
-
 // The label shown for a field: its buddy label, as on screen.
 QString BuddyLabelOf(const QWidget* field) {
     for (const QLabel* label : field->window()->findChildren<QLabel*>()) {
@@ -88,6 +83,12 @@ QString LineText(const SummaryLine& line) {
 
 }  // namespace
 
+QString CaptionShown(const QWidget* window) {
+    QString caption = window->windowTitle();
+    while (caption.endsWith(QLatin1Char(' ')) || caption.endsWith(QChar(0x3000))) caption.chop(1);
+    return caption;
+}
+
 QString ResultSummary::PlainText() const {
     QStringList lines{heading};
     for (const SummaryLine& line : inputs) lines << LineText(line);
@@ -120,8 +121,8 @@ std::optional<ResultSummary> SummaryOf(const QWidget* window, const ResultMarks&
     const std::optional<LatestResult>& latest = marks.latest();
     if (!latest) return std::nullopt;
     ResultSummary summary;
-    summary.heading = WithoutTrailingBlanks(window->windowTitle()) + QStringLiteral(" 版本 ") +
-                      QApplication::applicationVersion();
+    summary.heading =
+        CaptionShown(window) + QStringLiteral(" 版本 ") + QApplication::applicationVersion();
     if (!latest->method.isEmpty()) summary.heading += QLatin1Char(' ') + latest->method;
     for (const QPointer<QWidget>& input : latest->inputs) {
         if (!input) continue;

@@ -21,6 +21,9 @@ inline constexpr const char* kNothingToCopy = "尚无结果可复制";
 inline constexpr const char* kCopyOutOfDate = "结果未随输入更新，请重新计算后再复制";
 inline constexpr const char* kClinicalReferenceOnly = "仅供临床参考";
 
+// A window's caption as its title bar shows it: without trailing blanks.
+QString CaptionShown(const QWidget* window);
+
 // One line of the summary: "label：text", or the text alone.
 struct SummaryLine {
     QString label;
