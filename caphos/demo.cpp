@@ -51,7 +51,7 @@ Demo::Demo(QWidget* parent)
     connect(ui->CmdCorrect, &QAbstractButton::clicked, this, &Demo::CmdCorrect_Click);
     connect(ui->CmdEquals, &QAbstractButton::clicked, this, &Demo::CmdEquals_Click);
     connect(ui->CmdAbout, &QAbstractButton::clicked, this, &Demo::CmdAbout_Click);
-    connect(ui->SkinFrame, &FormSkin::Click, this, &Demo::SkinFrame_Click);
+    connect(ui->SkinFrame, &skin::FormSkin::clicked, this, &Demo::SkinFrame_Click);
 
     ui->Text1->setFocus();
 }

@@ -37,7 +37,7 @@ void SetFieldState(QLineEdit* field, bool enabled) {
 
 // The close button of the title strip: the true-value looks equal the
 // false-value ones.
-XPOption::Pictures ClosePictures() {
+skin::XPOption::Pictures ClosePictures() {
     const QPixmap rest = calc::Picture(QStringLiteral(":/tavrel/close_rest.png"));
     const QPixmap over = calc::Picture(QStringLiteral(":/tavrel/close_over.png"));
     const QPixmap down = calc::Picture(QStringLiteral(":/tavrel/close_down.png"));
@@ -69,15 +69,15 @@ FrmMain::FrmMain(QWidget* parent)
     connect(ui->CmdExit, &QAbstractButton::clicked, this, &QWidget::close);
     connect(ui->CmdAbout, &QAbstractButton::clicked, this, &FrmMain::CmdAbout_Click);
     connect(ui->CmdExplain, &QAbstractButton::clicked, this, &FrmMain::CmdExplain_Click);
-    connect(ui->CmdEnd, &XPOption::ValueChanged, this, [this](bool&) { close(); });
+    connect(ui->CmdEnd, &skin::XPOption::ValueChanged, this, [this](bool) { close(); });
     // On every change of the choice, also one made by a screen reader's
     // toggle action, which raises no click.
     connect(ui->Option1, &QAbstractButton::toggled, this, &FrmMain::Option_Click);
     connect(ui->Option2, &QAbstractButton::toggled, this, &FrmMain::Option_Click);
     // The title strip and its text move the window, as a caption would.
-    auto* drag = new TitleDrag(this);
-    drag->Watch(ui->ImgTitle);
-    drag->Watch(ui->Label1);
+    auto* drag = new skin::TitleDrag(this);
+    drag->watch(ui->ImgTitle);
+    drag->watch(ui->Label1);
 
     ui->CmdEnd->setFocus();
 }

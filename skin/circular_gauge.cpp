@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace skin {
+
 namespace {
 
 // Degrees to radians as the gauge has always converted them; the points of
@@ -63,7 +65,8 @@ class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
 };
 
 QAccessibleInterface* GaugeAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("CircularGauge") && object && object->isWidgetType()) {
+    if (className == QLatin1String(CircularGauge::staticMetaObject.className()) && object &&
+        object->isWidgetType()) {
         return new GaugeAccessible(static_cast<CircularGauge*>(object));
     }
     return nullptr;
@@ -313,3 +316,5 @@ void CircularGauge::paintValue(QPainter& painter) const {
     painter.setPen(text_);
     painter.drawText(baseline, text);
 }
+
+}  // namespace skin

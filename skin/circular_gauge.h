@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QWidget>
 
+namespace skin {
+
 class CircularGauge : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int Value READ value WRITE setValue)
@@ -132,3 +134,5 @@ class CircularGauge : public QWidget {
     int radius_ = 0;
     bool outOfDate_ = false;
 };
+
+}  // namespace skin

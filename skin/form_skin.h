@@ -3,6 +3,10 @@
 // outlines, a shadow under the bar, resize strips and a plain body. The skin
 // covers the whole client area of its window, keeps itself at the window's
 // size and holds the window's other controls at their designed places.
+//
+// Its parts: the caption buttons (caption_button.h), the system menu
+// (system_menu.h), where everything lies (skin_geometry.h) and how it looks
+// (skin_paint.h). This class follows the window and takes the pointer.
 #pragma once
 
 #include <QColor>
@@ -12,15 +16,23 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
-#include <optional>
+#include <array>
 
-class QAction;
+#include "caption_button.h"
+#include "pointer_state.h"
+#include "skin_geometry.h"
+
 class QMenu;
-class QPainter;
+class QMouseEvent;
+
+namespace skin {
+
+class SystemMenu;
 class TitleDrag;
 
 class FormSkin : public QWidget {
     Q_OBJECT
+    // Named as a Designer form stores them.
     Q_PROPERTY(int style READ skinStyle WRITE setStyle)
     Q_PROPERTY(bool closebutton READ closebutton WRITE setClosebutton)
     Q_PROPERTY(bool maxbutton READ maxbutton WRITE setMaxbutton)
@@ -29,8 +41,6 @@ class FormSkin : public QWidget {
     Q_PROPERTY(QColor custombackcolor READ custombackcolor WRITE setCustombackcolor)
 
   public:
-    enum class CaptionButton { Close, Maximise, Minimise };
-
     // The pair every part of the frame is drawn with (the blue scheme).
     static const QColor kDark;
     static const QColor kLight;
@@ -38,19 +48,19 @@ class FormSkin : public QWidget {
     explicit FormSkin(QWidget* parent = nullptr);
     ~FormSkin() override;
 
-    // The setters carry the names a Designer form calls for these
-    // properties. Only the look of style 2 is drawn; other values keep it.
+    // Only the look of style 2 is drawn; other values keep it.
     int skinStyle() const { return style_; }
-    void setStyle(int style);
+    void setStyle(int style) { style_ = style; }
     using QWidget::setStyle;
-    bool closebutton() const { return closeButton_; }
+    bool closebutton() const { return shown_.close; }
     void setClosebutton(bool on);
-    bool maxbutton() const { return maxButton_; }
+    bool maxbutton() const { return shown_.maximise; }
     void setMaxbutton(bool on);
-    bool minbutton() const { return minButton_; }
+    bool minbutton() const { return shown_.minimise; }
     void setMinbutton(bool on);
-    // The custom dark colour and custom body colour: kept with the form, but
-    // the blue scheme and the button-face body are always drawn.
+    // The custom dark colour and custom body colour take effect only in the
+    // skin's custom-theme and custom-body modes, which are not built: a form
+    // may set them, and reads back what it set, without a visible effect.
     QColor colorfrom() const { return colorFrom_; }
     void setColorfrom(const QColor& color) { colorFrom_ = color; }
     QColor custombackcolor() const { return customBackColor_; }
@@ -58,19 +68,17 @@ class FormSkin : public QWidget {
 
     int titleBarHeight() const { return barHeight_; }  // h
     QMenu* systemMenu() const;
-
-    // Where a caption button lies in the skin; empty when it is not shown.
-    QRect buttonRect(CaptionButton button) const;
-    // A caption button's tooltip, which is also its name for a screen reader.
-    QString buttonTip(CaptionButton button) const;
-    // Does what a click on a shown caption button does.
-    void pressButton(CaptionButton button);
+    // A caption button, shown while it is on.
+    CaptionButton* captionButton(CaptionKind kind) const;
+    // Where a caption button lies in the skin; empty while it is off.
+    QRect buttonRect(CaptionKind kind) const;
     // The space the caption may fill, and the caption as drawn there.
     QRect captionRect() const;
     QString shownCaption() const { return shownCaption_; }
+    PointerState pointerState() const { return pointer_; }
 
   signals:
-    void Click();  // a left click on the skin's own surface
+    void clicked();  // a left click on the skin's own surface
 
   protected:
     bool event(QEvent* event) override;
@@ -81,49 +89,24 @@ class FormSkin : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
   private:
-    // The parts of the skin under a point, as the pointer finds them.
-    enum class Zone {
-        Body,
-        Bar,
-        Icon,
-        CloseButton,
-        MaximiseButton,
-        MinimiseButton,
-        RightStrip,
-        BottomStrip,
-        Corner
-    };
-
     void watchWindow();
     void fitToHolder();
     void measureBar();
     void shortenCaption();
+    void placeParts();
+    void raiseParts();
+    void followWindowState();
     bool stripsActive() const;
-    QRect rightStrip() const;
-    QRect bottomStrip() const;
-    Zone zoneAt(QPoint pos) const;
-    static bool isButtonZone(Zone zone);
-    static Zone zoneOf(CaptionButton button);
-    static std::optional<CaptionButton> buttonIn(Zone zone);
-    void setHoverZone(Zone zone);
-    void resizeWindowTo(QPoint pos);
-    void openSystemMenu(QPoint globalPos);
-    void refreshMenu() const;
-    void toggleMaximised();
-    void closeWindow();
-    void setStaysOnTop(bool on);
-
-    void paintBar(QPainter& painter) const;
-    void paintButton(QPainter& painter, Zone zone, QRect rect) const;
-    void paintFrame(QPainter& painter) const;
+    void showStrips();
+    bool stripEvent(QWidget* strip, QEvent* event);
+    bool forwardToPart(QMouseEvent* event);
+    void cancelPress();
+    void pressCaptionButton(CaptionKind kind);
 
     int style_ = 2;
-    bool closeButton_ = true;
-    bool maxButton_ = false;
-    bool minButton_ = true;
+    ShownButtons shown_;
     QColor colorFrom_;
     QColor customBackColor_;
 
@@ -133,19 +116,19 @@ class FormSkin : public QWidget {
     QPixmap icon_;  // the window's icon at 16 x 16, made on first paint
     bool iconStale_ = true;
     bool stripsShown_ = false;  // set by the first movement of the pointer
-    Zone hover_ = Zone::Body;
 
-    // What the left button pressed on the skin itself, until its release.
-    bool leftDown_ = false;
-    Zone pressed_ = Zone::Body;
+    PointerState pointer_ = PointerState::Idle;
+    SkinPart grabbed_ = SkinPart::Body;  // the strip being dragged
+    // A part that a press sent to the skin itself was passed on to.
+    QPointer<QWidget> forwardedTo_;
 
+    std::array<CaptionButton*, 3> buttons_{};  // in kButtonOrder
+    QWidget* rightStrip_ = nullptr;
+    QWidget* bottomStrip_ = nullptr;
     QPointer<QWidget> watchedHolder_;
     QPointer<QWidget> watchedWindow_;
     QPointer<TitleDrag> drag_;
-    QMenu* menu_ = nullptr;
-    QAction* restoreAction_ = nullptr;
-    QAction* minimiseAction_ = nullptr;
-    QAction* maximiseAction_ = nullptr;
-    QAction* closeAction_ = nullptr;
-    QAction* onTopAction_ = nullptr;
+    SystemMenu* menu_ = nullptr;
 };
+
+}  // namespace skin

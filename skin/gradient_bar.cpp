@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace skin {
+
 GradientBar::GradientBar(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted, so Qt need not clear the area first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -83,3 +85,5 @@ void GradientBar::paintEvent(QPaintEvent*) {
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
+
+}  // namespace skin

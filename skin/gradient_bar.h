@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace skin {
+
 class GradientBar : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor StartColor READ startColor WRITE setStartColor)
@@ -51,3 +53,5 @@ class GradientBar : public QWidget {
     int max_ = 100;
     bool border_ = false;
 };
+
+}  // namespace skin

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace skin {
+
 namespace {
 
 // Windows XP (Luna) push-button colours.
@@ -312,3 +314,5 @@ void SkinButton::paintContent(QPainter& painter) const {
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(space, flags, text());
 }
+
+}  // namespace skin

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QPolygon>
 
+namespace skin {
+
 class SkinButton : public QAbstractButton {
     Q_OBJECT
     Q_PROPERTY(QPixmap Picture READ picture WRITE setPicture)
@@ -69,3 +71,5 @@ class SkinButton : public QAbstractButton {
     Look look_ = XpTheme;
     bool hovered_ = false;
 };
+
+}  // namespace skin

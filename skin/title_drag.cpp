@@ -4,23 +4,24 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+namespace skin {
+
 TitleDrag::TitleDrag(QWidget* window) : QObject(window), window_(window) {}
 
-void TitleDrag::Press(QPoint globalPos) {
-    armed_ = true;
-    moving_ = false;
+void TitleDrag::press(QPoint globalPos) {
+    state_ = PointerState::WaitingToMove;
     byHand_ = false;
     pressPos_ = globalPos;
     offset_ = window_ ? globalPos - window_->pos() : QPoint();
 }
 
-bool TitleDrag::Move(QPoint globalPos) {
-    if (!armed_ || !window_) return false;
-    if (!moving_) {
+bool TitleDrag::move(QPoint globalPos) {
+    if (state_ == PointerState::Idle || !window_) return false;
+    if (state_ == PointerState::WaitingToMove) {
         if ((globalPos - pressPos_).manhattanLength() < QApplication::startDragDistance()) {
             return false;
         }
-        moving_ = true;
+        state_ = PointerState::Moving;
         QWindow* handle = window_->windowHandle();
         byHand_ = !(handle && handle->startSystemMove());
     }
@@ -28,15 +29,14 @@ bool TitleDrag::Move(QPoint globalPos) {
     return true;
 }
 
-bool TitleDrag::Release() {
-    const bool click = armed_ && !moving_;
-    armed_ = false;
-    moving_ = false;
+bool TitleDrag::release() {
+    const bool click = state_ == PointerState::WaitingToMove;
+    state_ = PointerState::Idle;
     byHand_ = false;
     return click;
 }
 
-void TitleDrag::Watch(QWidget* handle) {
+void TitleDrag::watch(QWidget* handle) {
     handle->installEventFilter(this);
 }
 
@@ -46,15 +46,15 @@ bool TitleDrag::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick: {
             // Any button, as a caption takes it.
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            Press(mouse->globalPosition().toPoint());
+            press(mouse->globalPosition().toPoint());
             return true;
         }
         case QEvent::MouseMove: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            return Move(mouse->globalPosition().toPoint());
+            return move(mouse->globalPosition().toPoint());
         }
         case QEvent::MouseButtonRelease: {
-            if (Release()) emit Clicked();
+            if (release()) emit clicked();
             return true;
         }
         default:
@@ -62,3 +62,5 @@ bool TitleDrag::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+}  // namespace skin

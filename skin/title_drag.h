@@ -11,6 +11,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "pointer_state.h"
+
+namespace skin {
+
 class TitleDrag : public QObject {
     Q_OBJECT
 
@@ -18,26 +22,28 @@ class TitleDrag : public QObject {
     explicit TitleDrag(QWidget* window);
 
     // Feeding the left-button events of the caption part by hand.
-    void Press(QPoint globalPos);
-    bool Move(QPoint globalPos);  // true while a drag is under way
-    bool Release();               // true when press and release made a click
-    bool IsArmed() const { return armed_; }
+    void press(QPoint globalPos);
+    bool move(QPoint globalPos);  // true while a drag is under way
+    bool release();               // true when press and release made a click
+    // Idle, WaitingToMove or Moving.
+    PointerState state() const { return state_; }
 
     // Or let it watch widgets that stand for the caption: their presses (of
-    // any button), moves and releases are taken, and a click raises Clicked().
-    void Watch(QWidget* handle);
+    // any button), moves and releases are taken, and a click raises clicked().
+    void watch(QWidget* handle);
 
   signals:
-    void Clicked();
+    void clicked();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QPointer<QWidget> window_;
-    bool armed_ = false;
-    bool moving_ = false;  // a drag has started
+    PointerState state_ = PointerState::Idle;
     bool byHand_ = false;  // the window follows the pointer itself
     QPoint pressPos_;      // global pointer position at the press
     QPoint offset_;        // pointer minus window position at the press
 };
+
+}  // namespace skin

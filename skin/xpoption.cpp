@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QTimer>
 
+namespace skin {
+
 namespace {
 
 constexpr const char* kDefaultCaption = "XP Check Box";
@@ -64,7 +66,8 @@ class XPOptionAccessible : public QAccessibleWidget {
 };
 
 QAccessibleInterface* XPOptionAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("XPOption") && object && object->isWidgetType()) {
+    if (className == QLatin1String(XPOption::staticMetaObject.className()) && object &&
+        object->isWidgetType()) {
         return new XPOptionAccessible(static_cast<XPOption*>(object));
     }
     return nullptr;
@@ -89,7 +92,7 @@ XPOption::XPOption(QWidget* parent)
     SetWhiteBackground(label1_);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(kPollMs);
-    connect(timer1_, &QTimer::timeout, this, &XPOption::Tick);
+    connect(timer1_, &QTimer::timeout, this, &XPOption::tick);
 
     // The control takes the focus (first in the main window's order) but shows
     // no focus mark: the title strip looks the same with or without it, and no
@@ -127,7 +130,7 @@ void XPOption::setControlEnabled(bool enabled) {
 
 void XPOption::setValue(bool value) {
     value_ = value;
-    Show(Look::Resting);
+    showLook(Look::Resting);
 }
 
 QFont XPOption::captionFont() const {
@@ -147,10 +150,10 @@ void XPOption::setPictures(const Pictures& pictures) {
     label1_->move(kCaptionLeft, 0);
     // The height is always that of the pictures; the width stays as set.
     setFixedHeight(size.height());
-    Show(look_);
+    showLook(look_);
 }
 
-void XPOption::SetPointerReader(PointerReader reader) {
+void XPOption::setPointerReader(PointerReader reader) {
     Reader() = std::move(reader);
 }
 
@@ -162,12 +165,12 @@ QSize XPOption::sizeHint() const {
 
 void XPOption::mousePressEvent(QMouseEvent*) {
     pressed_ = true;
-    Show(Look::Pressed);
+    showLook(Look::Pressed);
 }
 
 void XPOption::mouseMoveEvent(QMouseEvent*) {
     if (pressed_) return;  // the pressed picture stays, also off the control
-    Show(Look::Over);
+    showLook(Look::Over);
     hoverPoint_ = PointerPos();
     if (!timer1_->isActive()) timer1_->start();
 }
@@ -184,18 +187,19 @@ void XPOption::click() {
     const QPointer<XPOption> alive(this);
     emit ValueChanged(value_);
     if (!alive) return;  // the handler closed the window holding the control
-    Show(Look::Resting);
+    showLook(Look::Resting);
 }
 
-// The window system tells nothing when the pointer leaves, so the pointer
-// counts as gone once it stands elsewhere than at the last move over the control.
-void XPOption::Tick() {
+// The pointer counts as gone once it stands elsewhere than at the last move
+// over the control. Polled, as designed, not taken from a leave event, so the
+// look comes back alike whatever crossings the window system reports.
+void XPOption::tick() {
     if (pressed_ || PointerPos() == hoverPoint_) return;
-    Show(Look::Resting);
+    showLook(Look::Resting);
     timer1_->stop();
 }
 
-void XPOption::Show(Look look) {
+void XPOption::showLook(Look look) {
     look_ = look;
     const QPixmap* picture = nullptr;
     switch (look) {
@@ -211,3 +215,5 @@ void XPOption::Show(Look look) {
     }
     imgCheckBox_->setPixmap(*picture);
 }
+
+}  // namespace skin

@@ -14,6 +14,8 @@
 class QLabel;
 class QTimer;
 
+namespace skin {
+
 class XPOption : public QWidget {
     Q_OBJECT
     // Named as the forms store them; "Enabled" stands beside QWidget's own "enabled".
@@ -53,14 +55,14 @@ class XPOption : public QWidget {
     // Where the pointer is, in screen pixels; QCursor::pos() unless replaced
     // (tests move a pointer of their own). An empty function restores it.
     using PointerReader = std::function<QPoint()>;
-    static void SetPointerReader(PointerReader reader);
+    static void setPointerReader(PointerReader reader);
 
     QSize sizeHint() const override;
 
   signals:
-    // After each release: the new value. A directly connected handler may
-    // change it, and may close or delete the window holding the control.
-    void ValueChanged(bool& blnValue);
+    // After each release: the new value. A handler may close or delete the
+    // window holding the control.
+    void ValueChanged(bool value);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -68,9 +70,9 @@ class XPOption : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    void Show(Look look);
+    void showLook(Look look);
     void fitCaption();
-    void Tick();
+    void tick();
 
     QLabel* imgCheckBox_;
     QLabel* label1_;
@@ -81,3 +83,5 @@ class XPOption : public QWidget {
     QPoint hoverPoint_;
     Look look_ = Look::Resting;
 };
+
+}  // namespace skin

@@ -91,7 +91,8 @@ QStringList FieldTexts(const QWidget* window) {
     for (const QLineEdit* field : window->findChildren<QLineEdit*>()) {
         texts << field->objectName() + "=" + field->text();
     }
-    texts << "gauge=" + QString::number(window->findChild<CircularGauge*>("ProductGauge")->value());
+    texts << "gauge=" +
+                 QString::number(window->findChild<skin::CircularGauge*>("ProductGauge")->value());
     return texts;
 }
 
@@ -109,9 +110,9 @@ class DemoTest : public QObject {
         return calc::probe::Child<T>(window.get(), name);
     }
     QLineEdit* Field(const char* name) { return Child<QLineEdit>(name); }
-    CircularGauge* Gauge() { return Child<CircularGauge>("ProductGauge"); }
+    skin::CircularGauge* Gauge() { return Child<skin::CircularGauge>("ProductGauge"); }
     void Click(const char* button) {
-        QTest::mouseClick(Child<SkinButton>(button), Qt::LeftButton, {}, QPoint(28, 12));
+        QTest::mouseClick(Child<skin::SkinButton>(button), Qt::LeftButton, {}, QPoint(28, 12));
     }
     // Types into a field as the user does: the field emptied, then the keys.
     void Type(const char* name, const QString& text) {
@@ -197,7 +198,7 @@ class DemoTest : public QObject {
         QCOMPARE(window->windowTitle(), QString("Mirobel") + QString(17, QLatin1Char(' ')));
         QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(window->size(), QSize(7455 / 15, 4470 / 15));
-        QCOMPARE(Child<FormSkin>("SkinFrame")->geometry(), window->rect());
+        QCOMPARE(Child<skin::FormSkin>("SkinFrame")->geometry(), window->rect());
         QCOMPARE(calc::probe::FocusedControl(), Field("Text1"));
         QVERIFY(!window->windowIcon().isNull());
     }
@@ -279,7 +280,7 @@ class DemoTest : public QObject {
         QVERIFY(!calc::probe::AccessibleName(Field("Text5")).isEmpty());
         QCOMPARE(calc::probe::AccessibleName(Field("Text6")), Child<QGroupBox>("Frame1")->title());
         for (const char* name : {"CmdMultiply", "CmdCorrect", "CmdEquals", "CmdAbout"}) {
-            SkinButton* button = Child<SkinButton>(name);
+            skin::SkinButton* button = Child<skin::SkinButton>(name);
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
             QVERIFY(accessible);
             QCOMPARE(accessible->text(QAccessible::Name), button->text());
@@ -642,11 +643,11 @@ class DemoTest : public QObject {
 
     void aClickOnTheSkinDropsTheCaptionsBlanks() {
         QFETCH(QPoint, point);
-        FormSkin* skin = Child<FormSkin>("SkinFrame");
-        QCOMPARE(skin->childAt(point), nullptr);
-        QTest::mouseClick(skin, Qt::LeftButton, {}, point);
+        skin::FormSkin* frame = Child<skin::FormSkin>("SkinFrame");
+        QCOMPARE(frame->childAt(point), nullptr);
+        QTest::mouseClick(frame, Qt::LeftButton, {}, point);
         QTRY_COMPARE(window->windowTitle(), kClickedCaption);
-        QTest::mouseClick(skin, Qt::LeftButton, {}, QPoint(100, 280));
+        QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(100, 280));
         QCOMPARE(window->windowTitle(), kClickedCaption);
         for (const char* name : {"Text1", "Text5", "Text6"}) {
             QCOMPARE(Field(name)->text(), kStartText);
@@ -711,7 +712,7 @@ class DemoTest : public QObject {
         Click("CmdMultiply");
         CopyKey(Field("Text1"));
         QCOMPARE(QApplication::clipboard()->text(), expected);
-        QTest::mouseClick(Child<FormSkin>("SkinFrame"), Qt::LeftButton, {}, QPoint(100, 280));
+        QTest::mouseClick(Child<skin::FormSkin>("SkinFrame"), Qt::LeftButton, {}, QPoint(100, 280));
         QTRY_COMPARE(window->windowTitle(), kClickedCaption);
         QApplication::clipboard()->setText("before");
         CopyKey(Field("Text1"));

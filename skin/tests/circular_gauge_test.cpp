@@ -4,6 +4,8 @@
 #include <QAccessibleValueInterface>
 #include <QtTest>
 
+using skin::CircularGauge;
+
 namespace {
 
 const QColor kCircle(Qt::white);

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -15,6 +16,9 @@
 #include <QToolTip>
 #include <QtTest>
 #include <memory>
+
+using skin::CaptionKind;
+using skin::FormSkin;
 
 namespace {
 
@@ -71,6 +75,13 @@ Host MakeHost(bool maxbutton = false) {
     host.window->show();
     host.window->activateWindow();
     return QTest::qWaitForWindowActive(host.window.get());
+}
+
+// The pointer shown over a point of the skin: that of the part or held
+// control there, or the skin's own.
+Qt::CursorShape CursorAt(const Host& host, QPoint at) {
+    const QWidget* under = host.skin->childAt(at);
+    return (under ? under : host.skin)->cursor().shape();
 }
 
 QPoint Centre(const QRect& rect) {
@@ -163,6 +174,10 @@ class FormSkinTest : public QObject {
     void captionButtonsForAScreenReader();
     void captionButtonHover();
     void pixelsPlaceTheParts();
+    void captionButtonsAreButtonsOutOfTheTabOrder();
+    void pressesThroughTheWindowReachTheParts();
+    void stripsLieAboveHeldControls_data();
+    void stripsLieAboveHeldControls();
 };
 
 void FormSkinTest::barHeightFollowsTheBoldWindowFont_data() {
@@ -225,9 +240,16 @@ void FormSkinTest::captionButtonsFromTheRight() {
     host.skin->setMinbutton(minbutton);
     QCOMPARE(host.skin->titleBarHeight(), 31);
     const auto expected = [](int left) { return left ? QRect(left, 8, 18, 18) : QRect(); };
-    QCOMPARE(host.skin->buttonRect(FormSkin::CaptionButton::Close), expected(closeLeft));
-    QCOMPARE(host.skin->buttonRect(FormSkin::CaptionButton::Maximise), expected(maxLeft));
-    QCOMPARE(host.skin->buttonRect(FormSkin::CaptionButton::Minimise), expected(minLeft));
+    QCOMPARE(host.skin->buttonRect(CaptionKind::Close), expected(closeLeft));
+    QCOMPARE(host.skin->buttonRect(CaptionKind::Maximise), expected(maxLeft));
+    QCOMPARE(host.skin->buttonRect(CaptionKind::Minimise), expected(minLeft));
+    // The buttons on show are where they are drawn; the others hidden.
+    for (const CaptionKind kind : skin::kButtonOrder) {
+        const QWidget* button = host.skin->captionButton(kind);
+        const QRect place = host.skin->buttonRect(kind);
+        QCOMPARE(button->isVisibleTo(host.skin), !place.isNull());
+        if (!place.isNull()) QCOMPARE(button->geometry(), place);
+    }
     const int leftmost = minLeft ? minLeft : maxLeft ? maxLeft : closeLeft;
     QCOMPARE(host.skin->captionRect(), QRect(31, 0, leftmost - 6 - 31, 31));
 }
@@ -343,7 +365,7 @@ void FormSkinTest::systemMenuEntries() {
 void FormSkinTest::menuOpensFromIconAndRightButton() {
     Host host = MakeHost();
     QVERIFY(Show(host));
-    QSignalSpy clicks(host.skin, &FormSkin::Click);
+    QSignalSpy clicks(host.skin, &FormSkin::clicked);
     QMenu* menu = host.skin->systemMenu();
     const int h = host.skin->titleBarHeight();
 
@@ -384,14 +406,14 @@ void FormSkinTest::maximiseAndRestoreThroughTheMenu() {
     // No resize strips while maximised.
     QTest::mouseMove(host.skin, QPoint(200, 200));
     QTest::mouseMove(host.skin, QPoint(host.skin->width() - 3, 200));
-    QCOMPARE(host.skin->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(CursorAt(host, QPoint(host.skin->width() - 3, 200)), Qt::ArrowCursor);
     QTest::mouseMove(host.skin, QPoint(300, 15));
-    QHelpEvent help(
-        QEvent::ToolTip, Centre(host.skin->buttonRect(FormSkin::CaptionButton::Maximise)),
-        host.skin->mapToGlobal(Centre(host.skin->buttonRect(FormSkin::CaptionButton::Maximise))));
+    QWidget* maximise = host.skin->captionButton(CaptionKind::Maximise);
+    QHelpEvent help(QEvent::ToolTip, QPoint(9, 9), maximise->mapToGlobal(QPoint(9, 9)));
     ExpectPopupNotes(false);
-    QCoreApplication::sendEvent(host.skin, &help);
+    QCoreApplication::sendEvent(maximise, &help);
     QTRY_COMPARE(QToolTip::text(), QString::fromUtf8(kRestoreText));
+    QCOMPARE(maximise->accessibleName(), QString::fromUtf8(kRestoreText));
 
     Entry(host.skin->systemMenu(), kRestoreText)->trigger();
     QTRY_VERIFY(!host.window->isMaximized());
@@ -439,9 +461,9 @@ void FormSkinTest::clickComesFromTheSkinsOwnSurface() {
     QFETCH(int, clicks);
     Host host = MakeHost();
     QVERIFY(Show(host));
-    QSignalSpy spy(host.skin, &FormSkin::Click);
-    const QRect minimise = host.skin->buttonRect(FormSkin::CaptionButton::Minimise);
-    const QRect close = host.skin->buttonRect(FormSkin::CaptionButton::Close);
+    QSignalSpy spy(host.skin, &FormSkin::clicked);
+    const QRect minimise = host.skin->buttonRect(CaptionKind::Minimise);
+    const QRect close = host.skin->buttonRect(CaptionKind::Close);
     QWidget* target = host.skin;
     QPoint at;
     if (where == QLatin1String("body")) at = QPoint(300, 250);
@@ -466,7 +488,7 @@ void FormSkinTest::clickComesFromTheSkinsOwnSurface() {
 void FormSkinTest::draggingTheBarMovesTheWindowWithoutClick() {
     Host host = MakeHost();
     QVERIFY(Show(host));
-    QSignalSpy spy(host.skin, &FormSkin::Click);
+    QSignalSpy spy(host.skin, &FormSkin::clicked);
     const QPoint start = host.window->pos();
     QTest::mousePress(host.skin, Qt::LeftButton, {}, QPoint(200, 15));
     QTest::mouseMove(host.skin, QPoint(260, 60));
@@ -534,7 +556,7 @@ void FormSkinTest::pointerShapes() {
     QCOMPARE(host.skin->titleBarHeight(), 31);
     QTest::mouseMove(host.skin, QPoint(200, 260));  // the first movement
     QTest::mouseMove(host.skin, FromEdges(at, host.skin->size()));
-    QTRY_COMPARE(int(host.skin->cursor().shape()), shape);
+    QTRY_COMPARE(int(CursorAt(host, FromEdges(at, host.skin->size()))), shape);
 }
 
 void FormSkinTest::resizeByStrips_data() {
@@ -559,7 +581,7 @@ void FormSkinTest::resizeByStrips() {
     QFETCH(QSize, size);
     Host host = MakeHost();
     QVERIFY(Show(host));
-    QSignalSpy spy(host.skin, &FormSkin::Click);
+    QSignalSpy spy(host.skin, &FormSkin::clicked);
     const QPoint at = FromEdges(grab, host.skin->size());
     QTest::mouseMove(host.skin, QPoint(200, 260));
     QTest::mouseMove(host.skin, at);
@@ -595,7 +617,7 @@ void FormSkinTest::altF4Closes() {
 void FormSkinTest::releaseOverCloseCloses() {
     Host host = MakeHost();
     QVERIFY(Show(host));
-    const QPoint close = Centre(host.skin->buttonRect(FormSkin::CaptionButton::Close));
+    const QPoint close = Centre(host.skin->buttonRect(CaptionKind::Close));
     // Pressed on the button but released away from it: nothing.
     QTest::mousePress(host.skin, Qt::LeftButton, {}, close);
     QTest::mouseMove(host.skin, QPoint(300, 15));
@@ -623,25 +645,33 @@ void FormSkinTest::captionButtonsForAScreenReader() {
     QAccessibleInterface* skin = QAccessible::queryAccessibleInterface(host.skin);
     QVERIFY(skin);
 
-    // The held controls first, then the caption buttons.
+    // The held controls first, then the caption buttons on show, from the left.
     QStringList heard;
     QAccessibleInterface* close = nullptr;
+    int firstButton = -1;
+    int lastHeld = -1;
     for (int i = 0; i < skin->childCount(); ++i) {
         QAccessibleInterface* child = skin->child(i);
         QVERIFY(child && child->isValid());
         QCOMPARE(skin->indexOfChild(child), i);
         QCOMPARE(child->parent(), skin);
-        if (child->object()) continue;  // a held control
+        if (child->object() == host.frame || child->object() == host.label) lastHeld = i;
+        if (!qobject_cast<skin::CaptionButton*>(child->object()) || child->state().invisible) {
+            continue;
+        }
+        if (firstButton < 0) firstButton = i;
         QCOMPARE(child->role(), QAccessible::Button);
+        QVERIFY(!child->state().focusable);
         QVERIFY(child->actionInterface());
-        QCOMPARE(child->actionInterface()->actionNames(),
-                 QStringList{QAccessibleActionInterface::pressAction()});
+        QVERIFY(child->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
         heard << child->text(QAccessible::Name);
         if (child->text(QAccessible::Name) == QString::fromUtf8(kCloseTip)) close = child;
     }
+    QVERIFY(lastHeld >= 0 && lastHeld < firstButton);
     QCOMPARE(heard, names);
     QVERIFY(close);
-    const QRect drawn = host.skin->buttonRect(FormSkin::CaptionButton::Close);
+    const QRect drawn = host.skin->buttonRect(CaptionKind::Close);
     QCOMPARE(close->rect(), QRect(host.skin->mapToGlobal(drawn.topLeft()), drawn.size()));
 
     close->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -651,8 +681,8 @@ void FormSkinTest::captionButtonsForAScreenReader() {
 void FormSkinTest::captionButtonHover() {
     Host host = MakeHost();
     QVERIFY(Show(host));
-    const QRect close = host.skin->buttonRect(FormSkin::CaptionButton::Close);
-    const QRect minimise = host.skin->buttonRect(FormSkin::CaptionButton::Minimise);
+    const QRect close = host.skin->buttonRect(CaptionKind::Close);
+    const QRect minimise = host.skin->buttonRect(CaptionKind::Minimise);
     const QPoint crossPixel = close.topLeft() + QPoint(5, 5);
 
     QImage before = host.skin->grab().toImage();
@@ -660,7 +690,8 @@ void FormSkinTest::captionButtonHover() {
     QCOMPARE(before.pixelColor(close.topLeft()), FormSkin::kDark);
 
     QTest::mouseMove(host.skin, Centre(close));
-    QTRY_COMPARE(host.skin->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(CursorAt(host, Centre(close)), Qt::PointingHandCursor);
+    QTRY_VERIFY(host.skin->captionButton(CaptionKind::Close)->isHovered());
     const QImage hovered = host.skin->grab().toImage();
     QCOMPARE(hovered.pixelColor(crossPixel), FormSkin::kDark);       // the glyph
     QCOMPARE(hovered.pixelColor(close.topLeft()), FormSkin::kDark);  // the frame
@@ -670,19 +701,20 @@ void FormSkinTest::captionButtonHover() {
     QCOMPARE(hovered.pixelColor(minimise.left() + 6, minimise.top() + 12), FormSkin::kLight);
 
     const struct {
-        QRect button;
+        CaptionKind kind;
         const char* tip;
-    } tips[] = {{close, kCloseTip}, {minimise, kMinimiseText}};
+    } tips[] = {{CaptionKind::Close, kCloseTip}, {CaptionKind::Minimise, kMinimiseText}};
     ExpectPopupNotes(false);  // one tooltip, its text changed
-    for (const auto& [button, tip] : tips) {
-        QHelpEvent help(QEvent::ToolTip, Centre(button), host.skin->mapToGlobal(Centre(button)));
-        QCoreApplication::sendEvent(host.skin, &help);
+    for (const auto& [kind, tip] : tips) {
+        QWidget* button = host.skin->captionButton(kind);
+        QHelpEvent help(QEvent::ToolTip, QPoint(9, 9), button->mapToGlobal(QPoint(9, 9)));
+        QCoreApplication::sendEvent(button, &help);
         QTRY_COMPARE(QToolTip::text(), QString::fromUtf8(tip));
     }
 
     // Leaving the button gives back its normal look.
     QTest::mouseMove(host.skin, QPoint(300, 250));
-    QTRY_COMPARE(host.skin->cursor().shape(), Qt::ArrowCursor);
+    QTRY_VERIFY(!host.skin->captionButton(CaptionKind::Close)->isHovered());
     QCOMPARE(host.skin->grab().toImage().pixelColor(crossPixel), FormSkin::kLight);
 }
 
@@ -705,10 +737,10 @@ void FormSkinTest::pixelsPlaceTheParts() {
     QCOMPARE(image.pixelColor(24, iconTop + 15), kIconColour);
     QCOMPARE(image.pixelColor(8, iconTop + 8), FormSkin::kDark);
     // The glyphs: the cross and the minimise bar in the light colour.
-    const QRect close = host.skin->buttonRect(FormSkin::CaptionButton::Close);
+    const QRect close = host.skin->buttonRect(CaptionKind::Close);
     QCOMPARE(image.pixelColor(close.topLeft() + QPoint(5, 5)), FormSkin::kLight);
     QCOMPARE(image.pixelColor(close.topLeft() + QPoint(9, 9)), FormSkin::kLight);
-    const QRect minimise = host.skin->buttonRect(FormSkin::CaptionButton::Minimise);
+    const QRect minimise = host.skin->buttonRect(CaptionKind::Minimise);
     QCOMPARE(image.pixelColor(minimise.topLeft() + QPoint(8, 12)), FormSkin::kLight);
     QCOMPARE(image.pixelColor(minimise.topLeft() + QPoint(8, 8)), FormSkin::kDark);
 
@@ -734,6 +766,97 @@ void FormSkinTest::pixelsPlaceTheParts() {
     QCOMPARE(strips.pixelColor(w - 5, 250), body);
     QCOMPARE(strips.pixelColor(250, host.skin->height() - 3), FormSkin::kDark);
     QCOMPARE(strips.pixelColor(w - 3, h + 8), inner);
+}
+
+// Qt's own buttons, with the upward hand, that the keyboard never reaches:
+// the tab order stays that of the window's controls.
+void FormSkinTest::captionButtonsAreButtonsOutOfTheTabOrder() {
+    Host host = MakeHost(true);
+    auto* field = new QLineEdit(host.skin);
+    field->setGeometry(200, 200, 80, 20);
+    QVERIFY(Show(host));
+    for (const CaptionKind kind : skin::kButtonOrder) {
+        const skin::CaptionButton* button = host.skin->captionButton(kind);
+        QVERIFY(qobject_cast<const QAbstractButton*>(button));
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(button->toolTip(), button->accessibleName());
+        QVERIFY(!button->toolTip().isEmpty());
+    }
+    host.held->setFocus();
+    QTRY_VERIFY(host.held->hasFocus());
+    QWidget* stop = host.held;
+    for (int k = 0; k < 4; ++k) {
+        QTest::keyClick(stop, Qt::Key_Tab);
+        stop = QApplication::focusWidget();
+        QVERIFY(stop == host.held || stop == field);
+    }
+    // A press through the button keeps the focus where it was.
+    QTest::mouseClick(host.skin->captionButton(CaptionKind::Maximise), Qt::LeftButton);
+    QTRY_VERIFY(host.window->isMaximized());
+    QVERIFY(stop->hasFocus());
+}
+
+// Presses as the window system delivers them, to the part on top.
+void FormSkinTest::pressesThroughTheWindowReachTheParts() {
+    Host host = MakeHost();
+    QVERIFY(Show(host));
+    QWindow* window = host.window->windowHandle();
+    QSignalSpy clicks(host.skin, &FormSkin::clicked);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(300, 250));
+    QTRY_COMPARE(clicks.count(), 1);
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      Centre(host.skin->buttonRect(CaptionKind::Minimise)));
+    QTRY_VERIFY(host.window->isMinimized());
+    QCOMPARE(clicks.count(), 1);
+    host.window->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      Centre(host.skin->buttonRect(CaptionKind::Close)));
+    QTRY_VERIFY(!host.window->isVisible());
+    QCOMPARE(clicks.count(), 1);
+}
+
+// A window shrunk over its held controls keeps its strips on top of them:
+// drawn there, with their pointers, and sizing the window when dragged.
+void FormSkinTest::stripsLieAboveHeldControls_data() {
+    QTest::addColumn<QSize>("shrunk");  // the label lies at 16, 200, 120 x 20
+    QTest::addColumn<QPoint>("grab");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("right strip over the label")
+        << QSize(135, 298) << QPoint(132, 210) << int(Qt::SizeHorCursor) << QPoint(134, 210)
+        << QSize(139, 298);
+    QTest::newRow("bottom strip over the label")
+        << QSize(497, 215) << QPoint(60, 212) << int(Qt::SizeVerCursor) << QPoint(60, 150)
+        << QSize(497, 155);
+}
+
+void FormSkinTest::stripsLieAboveHeldControls() {
+    QFETCH(QSize, shrunk);
+    QFETCH(QPoint, grab);
+    QFETCH(int, shape);
+    QFETCH(QPoint, to);
+    QFETCH(QSize, size);
+    Host host = MakeHost();
+    host.window->resize(shrunk);
+    QVERIFY(Show(host));
+    QTRY_COMPARE(host.skin->size(), shrunk);
+    QVERIFY(host.label->geometry().contains(grab));
+    QWindow* window = host.window->windowHandle();
+    QTest::mouseMove(window, QPoint(60, 40));  // the first movement
+    QTest::mouseMove(window, grab);
+    QTRY_COMPARE(int(CursorAt(host, grab)), shape);
+    QCOMPARE(host.skin->grab().toImage().pixelColor(grab), FormSkin::kDark);
+
+    QTest::mousePress(window, Qt::LeftButton, {}, grab);
+    QCOMPARE(host.skin->pointerState(), skin::PointerState::Resizing);
+    QTest::mouseMove(window, to);
+    QTRY_COMPARE(host.window->size(), size);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    QCOMPARE(host.skin->pointerState(), skin::PointerState::Idle);
+    QCOMPARE(host.label->pos(), QPoint(16, 200));
 }
 
 QTEST_MAIN(FormSkinTest)

@@ -6,6 +6,9 @@
 #include "skin_button.h"
 #include "ui_button_strip.h"
 
+using skin::GradientBar;
+using skin::SkinButton;
+
 namespace {
 
 QColor PixelAt(QWidget& widget, QPoint point) {

@@ -7,6 +7,8 @@
 
 #include "fail_on_warning.h"
 
+using skin::TitleDrag;
+
 // The caption drag as a user meets it on Qt's offscreen platform, where no
 // window manager takes the move and the window follows the pointer itself.
 class TitleDragTest : public QObject {
@@ -21,14 +23,14 @@ class TitleDragTest : public QObject {
         strip = new QLabel(QStringLiteral("title"), window);
         strip->setGeometry(0, 0, 200, 26);
         drag = new TitleDrag(window);
-        drag->Watch(strip);
+        drag->watch(strip);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
     void cleanup() { delete window; }
 
     void aPressAndReleaseInPlaceIsAClick() {
-        QSignalSpy clicked(drag, &TitleDrag::Clicked);
+        QSignalSpy clicked(drag, &TitleDrag::clicked);
         const QPoint start = window->pos();
         QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(50, 10));
         Move(QPoint(51, 11));  // a hand's tremble is no drag
@@ -38,14 +40,14 @@ class TitleDragTest : public QObject {
     }
 
     void aMovementDragsTheWindowAndIsNoClick() {
-        QSignalSpy clicked(drag, &TitleDrag::Clicked);
+        QSignalSpy clicked(drag, &TitleDrag::clicked);
         const QPoint start = window->pos();
         QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(100, 10));
         Move(QPoint(70, 50));
         QCOMPARE(window->pos(), start + QPoint(-30, 40));
         QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(100, 10));
         QCOMPARE(clicked.count(), 0);
-        QVERIFY(!drag->IsArmed());
+        QCOMPARE(drag->state(), skin::PointerState::Idle);
     }
 
     // Moving over the strip without a press moves nothing.
@@ -65,7 +67,7 @@ class TitleDragTest : public QObject {
         strip->hide();
         strip->show();
         strip->repaint();
-        QVERIFY(!drag->IsArmed());
+        QCOMPARE(drag->state(), skin::PointerState::Idle);
     }
 
   private:

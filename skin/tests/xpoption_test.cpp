@@ -8,6 +8,8 @@
 
 #include "fail_on_warning.h"
 
+using skin::XPOption;
+
 namespace {
 
 QPixmap Filled(const QColor& colour) {
@@ -33,7 +35,7 @@ class XPOptionTest : public QObject {
     void init() {
         calc::probe::FailOnAnyWarning();
         pointer = QPoint(500, 300);
-        XPOption::SetPointerReader([this] { return pointer; });
+        XPOption::setPointerReader([this] { return pointer; });
         window = new QWidget;
         window->setAttribute(Qt::WA_DeleteOnClose);
         option = new XPOption(window);
@@ -45,14 +47,14 @@ class XPOptionTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window));
         raised.clear();
         connect(
-            option, &XPOption::ValueChanged, this, [this](bool& value) { raised << value; },
+            option, &XPOption::ValueChanged, this, [this](bool value) { raised << value; },
             Qt::DirectConnection);
         // Away from the control: the moves below then always reach it.
         QCursor::setPos(2000, 2000);
     }
     void cleanup() {
         delete window.data();
-        XPOption::SetPointerReader({});
+        XPOption::setPointerReader({});
     }
 
     // Its owner hands it its pictures; it shows the resting one at once.
@@ -171,7 +173,7 @@ class XPOptionTest : public QObject {
 
     void aHandlerCanChangeTheValue() {
         connect(
-            option, &XPOption::ValueChanged, option, [](bool& value) { value = false; },
+            option, &XPOption::ValueChanged, option, [this](bool) { option->setValue(false); },
             Qt::DirectConnection);
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, 13));
         QCOMPARE(option->value(), false);
@@ -180,7 +182,7 @@ class XPOptionTest : public QObject {
 
     void aHandlerMayDeleteTheWindow() {
         connect(
-            option, &XPOption::ValueChanged, window, [this](bool&) { delete window.data(); },
+            option, &XPOption::ValueChanged, window, [this](bool) { delete window.data(); },
             Qt::DirectConnection);
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, 13));
         QVERIFY(!window);
@@ -188,7 +190,7 @@ class XPOptionTest : public QObject {
 
     void aHandlerMayCloseTheWindow() {
         connect(
-            option, &XPOption::ValueChanged, window, [this](bool&) { window->close(); },
+            option, &XPOption::ValueChanged, window, [this](bool) { window->close(); },
             Qt::DirectConnection);
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, 13));
         QTRY_VERIFY(!window);
@@ -258,7 +260,7 @@ class XPOptionTest : public QObject {
 
     void aPressMayCloseTheWindow() {
         connect(
-            option, &XPOption::ValueChanged, window, [this](bool&) { window->close(); },
+            option, &XPOption::ValueChanged, window, [this](bool) { window->close(); },
             Qt::DirectConnection);
         QAccessible::queryAccessibleInterface(option)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
