@@ -238,18 +238,18 @@ void CircularGauge::paintEvent(QPaintEvent*) {
     paintDisc(painter);
     if (value_ > min_) {
         const int end = valueDegrees();
-        for (int k = 0; k <= end; ++k) paintLine(painter, k, Shown(sectorColour(k / 360.0)));
+        for (int k = 0; k <= end; ++k) paintLine(painter, k, shownColour(sectorColour(k / 360.0)));
     }
     paintRing(painter);
     if (showNeedle_) {
         paintLine(painter, valueDegrees(),
-                  Shown(needle_.isValid() ? needle_ : palette().color(QPalette::ButtonText)));
+                  shownColour(needle_.isValid() ? needle_ : palette().color(QPalette::ButtonText)));
     }
     if (showValue_) paintValue(painter);
 }
 
 // A colour as shown: its grey of the same lightness while out of date.
-QColor CircularGauge::Shown(const QColor& colour) const {
+QColor CircularGauge::shownColour(const QColor& colour) const {
     if (!outOfDate_) return colour;
     const int grey = qGray(colour.rgb());
     return QColor(grey, grey, grey);

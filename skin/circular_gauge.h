@@ -110,7 +110,7 @@ class CircularGauge : public QWidget {
     void paintDisc(QPainter& painter) const;
     void paintLine(QPainter& painter, double degrees, const QColor& colour) const;
     void paintValue(QPainter& painter) const;
-    QColor Shown(const QColor& colour) const;
+    QColor shownColour(const QColor& colour) const;
 
     int value_ = 0;
     int min_ = 0;
