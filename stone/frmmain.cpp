@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "about_box.h"
+#include "about_lunfar.h"
 #include "classic_form.h"
 #include "notes_window.h"
 #include "program.h"
@@ -55,13 +56,7 @@ void frmmain::Command1_Click() {
 }
 
 void frmmain::Command2_Click() {
-    calc::AboutInfo info;
-    info.title = QStringLiteral("STONE score（Dorvanek）");
-    info.beforeVersion = QStringLiteral("   版本 ");
-    info.variant = calc::AboutVariant::Plain;
-    info.clientTwips = QSize(6795, 1650);
-    info.icon = QStringLiteral(":/common/about_folder.png");
-    calc::ShowAbout(info);
+    calc::ShowAbout(AboutLunfar());
 }
 
 }  // namespace stone
