@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "about_box.h"
+#include "about_mirobel.h"
 #include "caphos_core.h"
 #include "classic_form.h"
 #include "notes_window.h"
@@ -19,17 +20,6 @@ namespace {
 // The caption once the skin's surface has been clicked: the designed one
 // without its trailing blanks.
 constexpr const char* kClickedCaption = "Mirobel";
-
-calc::AboutInfo AboutMirobel() {
-    calc::AboutInfo info;
-    info.title = QStringLiteral("Mirobel计算");
-    info.beforeVersion = QStringLiteral("版本 ");
-    info.variant = calc::AboutVariant::Linked;
-    info.clientTwips = QSize(4305, 1545);
-    info.email = QString::fromUtf8(calc::kMakerFirstEmail);
-    info.icon = QStringLiteral(":/common/about_folder.png");
-    return info;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "about_box.h"
+#include "about_tavrel.h"
 #include "das28_core.h"
 #include "frmpicture.h"
 #include "notes_window.h"
@@ -126,14 +127,7 @@ void FrmMain::CmdExplain_Click() {
 }
 
 void FrmMain::CmdAbout_Click() {
-    calc::AboutInfo info;
-    info.title = QStringLiteral("关于Tavrel软件");
-    info.beforeVersion = QStringLiteral("   版本 ");
-    info.variant = calc::AboutVariant::LinkedWide;
-    info.clientTwips = QSize(4995, 1545);
-    info.email = QString::fromUtf8(calc::kMakerSecondEmail);
-    info.icon = QStringLiteral(":/common/about_toolbox.png");
-    calc::ShowAbout(info);
+    calc::ShowAbout(AboutTavrel());
 }
 
 void FrmMain::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "about_box.h"
+#include "about_ovidan.h"
 #include "classic_form.h"
 #include "notes_window.h"
 #include "number_field.h"
@@ -70,14 +71,7 @@ void frmmain::Command1_Click() {
 }
 
 void frmmain::Command2_Click() {
-    calc::AboutInfo info;
-    info.title = QStringLiteral("关于Ovidan软件");
-    info.beforeVersion = QStringLiteral("   版本 ");
-    info.variant = calc::AboutVariant::Linked;
-    info.clientTwips = QSize(4305, 1545);
-    info.email = QString::fromUtf8(calc::kMakerFirstEmail);
-    info.icon = QStringLiteral(":/common/about_folder.png");
-    calc::ShowAbout(info);
+    calc::ShowAbout(AboutOvidan());
 }
 
 void frmmain::closeEvent(QCloseEvent* event) {

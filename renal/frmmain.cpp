@@ -2,10 +2,8 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QStringList>
 #include <QTimer>
 #include <algorithm>
-#include <span>
 
 #include "about_box.h"
 #include "classic_form.h"
@@ -34,13 +32,6 @@ QString FooterCaption() {
            QString::fromUtf8(kFooterWeb) + QString::fromUtf8(calc::kMakerWebAddress) +
            QStringLiteral("    ") + QString::fromUtf8(kFooterEmail) +
            QString::fromUtf8(calc::kMakerFirstEmail);
-}
-
-// Fills a pick-list with its items in order, showing `shown`.
-void FillItems(QComboBox* combo, std::span<const char* const> items, const char* shown) {
-    QStringList texts;
-    for (const char* item : items) texts << QString::fromUtf8(item);
-    calc::FillPickList(combo, texts, QString::fromUtf8(shown));
 }
 
 // The classic look of a panel built after the window: as
@@ -123,7 +114,7 @@ void frmmain::ShowPanel(Panel<Form>& panel, bool shown, void (frmmain::*wire)())
 }
 
 void frmmain::WireFrame2() {
-    FillItems(frame2.ui->Combo1, kSexItems, kMale);
+    calc::FillPickList(frame2.ui->Combo1, kSexItems, kMale);
     calc::SetUpNumberFields(frame2.frame, kCockcroftGaultRanges);
     calc::AddCopyEntries(this, marks, {frame2.ui->Text11});
     connect(frame2.ui->Command4, &QPushButton::clicked, this, &frmmain::Command4_Click);
@@ -138,7 +129,7 @@ void frmmain::WireFrame3() {
 }
 
 void frmmain::WireFrame4() {
-    FillItems(frame4.ui->Combo2, kCreatinineUnitItems, kUmolPerL);
+    calc::FillPickList(frame4.ui->Combo2, kCreatinineUnitItems, kUmolPerL);
     calc::SetUpNumberFields(frame4.frame, kDomesticRanges);
     calc::AddCopyEntries(this, marks, {frame4.ui->Text17});
     QComboBox* unit = frame4.ui->Combo2;
@@ -161,7 +152,7 @@ void frmmain::WireFrame4() {
 }
 
 void frmmain::WireFrame6() {
-    FillItems(frame6.ui->Combo3, kCystatinFormulaItems, kCystatinFormulaItems[0]);
+    calc::FillPickList(frame6.ui->Combo3, kCystatinFormulaItems, kCystatinFormulaItems[0]);
     calc::SetUpNumberFields(frame6.frame, kCystatinRanges);
     calc::AddCopyEntries(this, marks, {frame6.ui->Text22});
     connect(frame6.ui->Command10, &QPushButton::clicked, this, &frmmain::Command10_Click);

@@ -1,8 +1,7 @@
 #include "frmmain.h"
 
-#include <span>
-
 #include "about_box.h"
+#include "about_lunfar.h"
 #include "classic_form.h"
 #include "notes_window.h"
 #include "program.h"
@@ -12,17 +11,6 @@
 #include "ui_frmmain.h"
 
 namespace stone {
-namespace {
-
-// Fills a pick-list with its items, showing the item `shown` without
-// selecting it.
-void FillItems(QComboBox* combo, std::span<const StoneItem> items, std::size_t shown) {
-    QStringList texts;
-    for (const StoneItem& item : items) texts << QString::fromUtf8(item.text);
-    calc::FillPickList(combo, texts, texts.at(static_cast<qsizetype>(shown)));
-}
-
-}  // namespace
 
 frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmmain>()) {
     ui->setupUi(this);
@@ -46,11 +34,11 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
 frmmain::~frmmain() = default;
 
 void frmmain::Form_Load() {
-    FillItems(ui->Combo1, kSexItems, 0);
-    FillItems(ui->Combo2, kPainDurationItems, 2);
-    FillItems(ui->Combo3, kRaceItems, 1);
-    FillItems(ui->Combo4, kNauseaItems, 1);
-    FillItems(ui->Combo5, kHaematuriaItems, 1);
+    calc::FillPickList(ui->Combo1, kSexItems, kSexItems[0], &StoneItem::text);
+    calc::FillPickList(ui->Combo2, kPainDurationItems, kPainDurationItems[2], &StoneItem::text);
+    calc::FillPickList(ui->Combo3, kRaceItems, kRaceItems[1], &StoneItem::text);
+    calc::FillPickList(ui->Combo4, kNauseaItems, kNauseaItems[1], &StoneItem::text);
+    calc::FillPickList(ui->Combo5, kHaematuriaItems, kHaematuriaItems[1], &StoneItem::text);
     factors = StoneFactors{};
 }
 
@@ -68,13 +56,7 @@ void frmmain::Command1_Click() {
 }
 
 void frmmain::Command2_Click() {
-    calc::AboutInfo info;
-    info.title = QStringLiteral("STONE score（Dorvanek）");
-    info.beforeVersion = QStringLiteral("   版本 ");
-    info.variant = calc::AboutVariant::Plain;
-    info.clientTwips = QSize(6795, 1650);
-    info.icon = QStringLiteral(":/common/about_folder.png");
-    calc::ShowAbout(info);
+    calc::ShowAbout(AboutLunfar());
 }
 
 }  // namespace stone

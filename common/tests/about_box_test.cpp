@@ -4,42 +4,14 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "about_lunfar.h"
+#include "about_mirobel.h"
+#include "about_ovidan.h"
+#include "about_tavrel.h"
 #include "form_probe.h"
 #include "program.h"
 
 namespace {
-
-calc::AboutInfo TavrelInfo() {
-    return {"关于Tavrel软件",
-            "   版本 ",
-            calc::AboutVariant::LinkedWide,
-            {4995, 1545},
-            calc::kMakerSecondEmail,
-            ":/common/about_toolbox.png",
-            "1.0.16"};
-}
-calc::AboutInfo MirobelInfo() {
-    return {"Mirobel计算",
-            "版本 ",
-            calc::AboutVariant::Linked,
-            {4305, 1545},
-            calc::kMakerFirstEmail,
-            ":/common/about_folder.png",
-            "1.0.6"};
-}
-calc::AboutInfo OvidanInfo() {
-    return {"关于Ovidan软件",
-            "   版本 ",
-            calc::AboutVariant::Linked,
-            {4305, 1545},
-            calc::kMakerFirstEmail,
-            ":/common/about_folder.png",
-            "1.0.4"};
-}
-calc::AboutInfo LunfarInfo() {
-    return {"STONE score（Dorvanek）",   "   版本 ", calc::AboutVariant::Plain, {6795, 1650}, {},
-            ":/common/about_folder.png", "1.0.2"};
-}
 
 const QColor kBlue(0, 0, 255);
 const QColor kBlack(0, 0, 0);
@@ -65,10 +37,14 @@ class AboutBoxTest : public QObject {
     void titleLines_data() {
         QTest::addColumn<calc::AboutInfo>("info");
         QTest::addColumn<QString>("line");
-        QTest::newRow("Tavrel") << TavrelInfo() << QString("关于Tavrel软件   版本 1.0.16");
-        QTest::newRow("Mirobel") << MirobelInfo() << QString("Mirobel计算版本 1.0.6");
-        QTest::newRow("Ovidan") << OvidanInfo() << QString("关于Ovidan软件   版本 1.0.4");
-        QTest::newRow("Lunfar") << LunfarInfo() << QString("STONE score（Dorvanek）   版本 1.0.2");
+        QTest::newRow("Tavrel") << das28::AboutTavrel()
+                                << QStringLiteral("关于Tavrel软件   版本 " TAVREL_VERSION);
+        QTest::newRow("Mirobel") << caphos::AboutMirobel()
+                                 << QStringLiteral("Mirobel计算版本 " MIROBEL_VERSION);
+        QTest::newRow("Ovidan") << pneumonia::AboutOvidan()
+                                << QStringLiteral("关于Ovidan软件   版本 " OVIDAN_VERSION);
+        QTest::newRow("Lunfar") << stone::AboutLunfar()
+                                << QStringLiteral("STONE score（Dorvanek）   版本 " LUNFAR_VERSION);
     }
     void titleLines() {
         QFETCH(calc::AboutInfo, info);
@@ -80,11 +56,11 @@ class AboutBoxTest : public QObject {
         QCOMPARE(Part<QLabel>(box, "Label1")->text(), line);
     }
 
-    // A program's box shows the program's own version unless told another.
+    // A box given no version shows the application's.
     void versionComesFromTheApplication() {
         const QString before = QCoreApplication::applicationVersion();
         QCoreApplication::setApplicationVersion(QStringLiteral("2.3.4"));
-        calc::AboutInfo info = OvidanInfo();
+        calc::AboutInfo info = pneumonia::AboutOvidan();
         info.version.clear();
         QCOMPARE(calc::AboutTitleLine(info), QString("关于Ovidan软件   版本 2.3.4"));
         QCoreApplication::setApplicationVersion(before);
@@ -95,12 +71,12 @@ class AboutBoxTest : public QObject {
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QRect>("label2");
         QTest::addColumn<QRect>("line2");
-        QTest::newRow("Tavrel") << TavrelInfo() << QSize(333, 103) << QRect(112, 48, 105, 17)
-                                << QRect(72, 96, 176, 1);
-        QTest::newRow("Ovidan") << OvidanInfo() << QSize(287, 103) << QRect(96, 48, 105, 17)
-                                << QRect(64, 96, 176, 1);
-        QTest::newRow("Lunfar") << LunfarInfo() << QSize(453, 110) << QRect(104, 48, 257, 17)
-                                << QRect();
+        QTest::newRow("Tavrel") << das28::AboutTavrel() << QSize(333, 103)
+                                << QRect(112, 48, 105, 17) << QRect(72, 96, 176, 1);
+        QTest::newRow("Ovidan") << pneumonia::AboutOvidan() << QSize(287, 103)
+                                << QRect(96, 48, 105, 17) << QRect(64, 96, 176, 1);
+        QTest::newRow("Lunfar") << stone::AboutLunfar() << QSize(453, 110)
+                                << QRect(104, 48, 257, 17) << QRect();
     }
     void windowAsDesigned() {
         QFETCH(calc::AboutInfo, info);
@@ -128,7 +104,7 @@ class AboutBoxTest : public QObject {
     }
 
     void linksCarryTipsAndTheHand() {
-        calc::ShowAbout(TavrelInfo());
+        calc::ShowAbout(das28::AboutTavrel());
         QWidget* box = calc::OpenAboutBox();
         auto* label2 = Part<QLabel>(box, "Label2");
         QCOMPARE(label2->text(), QString("程序设计:Quenlor"));
@@ -141,7 +117,7 @@ class AboutBoxTest : public QObject {
 
     // From Label2 over the background to Label3, then straight out of the window.
     void hoverMarksOneLinkAtATime() {
-        calc::ShowAbout(OvidanInfo());
+        calc::ShowAbout(pneumonia::AboutOvidan());
         QWidget* box = calc::OpenAboutBox();
         QVERIFY(QTest::qWaitForWindowExposed(box));
         auto* label2 = Part<QLabel>(box, "Label2");
@@ -174,7 +150,7 @@ class AboutBoxTest : public QObject {
     }
 
     void theTitleLineDoesNotUnmark() {
-        calc::ShowAbout(MirobelInfo());
+        calc::ShowAbout(caphos::AboutMirobel());
         QWidget* box = calc::OpenAboutBox();
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QTest::mouseMove(Part<QWidget>(box, "Label2"));
@@ -187,15 +163,15 @@ class AboutBoxTest : public QObject {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QByteArray>("url");
         QTest::newRow("Tavrel mail")
-            << TavrelInfo() << "Label2"
+            << das28::AboutTavrel() << "Label2"
             << QByteArray(
                    "mailto:calc@quenlor.example?subject=%E8%AF%B7%E6%82%A8%E5%B8%AE%E5%BF%99");
         QTest::newRow("Mirobel mail")
-            << MirobelInfo() << "Label2"
+            << caphos::AboutMirobel() << "Label2"
             << QByteArray(
                    "mailto:quenlor@quenlor.example?subject=%E8%AF%B7%E6%82%A8%E5%B8%AE%E5%BF%99");
         QTest::newRow("Ovidan web")
-            << OvidanInfo() << "Label3" << QByteArray("http://www.quenlor.example");
+            << pneumonia::AboutOvidan() << "Label3" << QByteArray("http://www.quenlor.example");
     }
     void linkClicksOpenAndKeepTheBox() {
         QFETCH(calc::AboutInfo, info);
@@ -213,12 +189,12 @@ class AboutBoxTest : public QObject {
     void closingClicks_data() {
         QTest::addColumn<calc::AboutInfo>("info");
         QTest::addColumn<QString>("part");  // empty: the background
-        QTest::newRow("linked background") << OvidanInfo() << QString();
-        QTest::newRow("linked title") << TavrelInfo() << "Label1";
-        QTest::newRow("plain background") << LunfarInfo() << QString();
-        QTest::newRow("plain title") << LunfarInfo() << "Label1";
-        QTest::newRow("plain author") << LunfarInfo() << "Label2";
-        QTest::newRow("plain web") << LunfarInfo() << "Label3";
+        QTest::newRow("linked background") << pneumonia::AboutOvidan() << QString();
+        QTest::newRow("linked title") << das28::AboutTavrel() << "Label1";
+        QTest::newRow("plain background") << stone::AboutLunfar() << QString();
+        QTest::newRow("plain title") << stone::AboutLunfar() << "Label1";
+        QTest::newRow("plain author") << stone::AboutLunfar() << "Label2";
+        QTest::newRow("plain web") << stone::AboutLunfar() << "Label3";
     }
     void closingClicks() {
         QFETCH(calc::AboutInfo, info);
@@ -236,7 +212,7 @@ class AboutBoxTest : public QObject {
     }
 
     void aLinkClickThenTheBackground() {
-        calc::ShowAbout(TavrelInfo());
+        calc::ShowAbout(das28::AboutTavrel());
         QWidget* box = calc::OpenAboutBox();
         QTest::mouseClick(Part<QWidget>(box, "Label3"), Qt::LeftButton);
         QVERIFY(calc::OpenAboutBox());
@@ -246,7 +222,7 @@ class AboutBoxTest : public QObject {
 
     // Press on a link, release over the background: no click on either.
     void aDragIsNoClick() {
-        calc::ShowAbout(OvidanInfo());
+        calc::ShowAbout(pneumonia::AboutOvidan());
         QWidget* box = calc::OpenAboutBox();
         QTest::mousePress(box, Qt::LeftButton, {},
                           Part<QWidget>(box, "Label2")->geometry().center());
@@ -256,7 +232,7 @@ class AboutBoxTest : public QObject {
     }
 
     void thePlainVariantIgnoresThePointer() {
-        calc::ShowAbout(LunfarInfo());
+        calc::ShowAbout(stone::AboutLunfar());
         QWidget* box = calc::OpenAboutBox();
         QVERIFY(QTest::qWaitForWindowExposed(box));
         auto* label2 = Part<QLabel>(box, "Label2");
@@ -277,11 +253,12 @@ class AboutBoxTest : public QObject {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QByteArray>("url");
         QTest::newRow("Tavrel mail")
-            << TavrelInfo() << "Label2" << QString(calc::kMakerSecondEmail)
+            << das28::AboutTavrel() << "Label2" << QString(calc::kMakerSecondEmail)
             << QByteArray(
                    "mailto:calc@quenlor.example?subject=%E8%AF%B7%E6%82%A8%E5%B8%AE%E5%BF%99");
-        QTest::newRow("Ovidan web") << OvidanInfo() << "Label3" << QString(calc::kMakerWebAddress)
-                                    << QByteArray("http://www.quenlor.example");
+        QTest::newRow("Ovidan web")
+            << pneumonia::AboutOvidan() << "Label3" << QString(calc::kMakerWebAddress)
+            << QByteArray("http://www.quenlor.example");
     }
     void linksAreFoundAndOpenedWithoutAMouse() {
         QFETCH(calc::AboutInfo, info);
@@ -308,9 +285,9 @@ class AboutBoxTest : public QObject {
     void otherLinesAreText_data() {
         QTest::addColumn<calc::AboutInfo>("info");
         QTest::addColumn<QString>("label");
-        QTest::newRow("linked title") << OvidanInfo() << "Label1";
-        QTest::newRow("plain author") << LunfarInfo() << "Label2";
-        QTest::newRow("plain web") << LunfarInfo() << "Label3";
+        QTest::newRow("linked title") << pneumonia::AboutOvidan() << "Label1";
+        QTest::newRow("plain author") << stone::AboutLunfar() << "Label2";
+        QTest::newRow("plain web") << stone::AboutLunfar() << "Label3";
     }
     void otherLinesAreText() {
         QFETCH(calc::AboutInfo, info);
@@ -326,10 +303,10 @@ class AboutBoxTest : public QObject {
     }
 
     void oneBoxHoweverOftenAsked() {
-        calc::ShowAbout(OvidanInfo());
+        calc::ShowAbout(pneumonia::AboutOvidan());
         QWidget* first = calc::OpenAboutBox();
-        calc::ShowAbout(OvidanInfo());
-        calc::ShowAbout(OvidanInfo());
+        calc::ShowAbout(pneumonia::AboutOvidan());
+        calc::ShowAbout(pneumonia::AboutOvidan());
         QCOMPARE(calc::OpenAboutBox(), first);
         int boxes = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -340,16 +317,17 @@ class AboutBoxTest : public QObject {
 
     // Marks and the title are those of a fresh load after the box was closed.
     void reopeningLoadsAfresh() {
-        calc::ShowAbout(MirobelInfo());
+        calc::ShowAbout(caphos::AboutMirobel());
         QWidget* box = calc::OpenAboutBox();
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QTest::mouseMove(Part<QWidget>(box, "Label2"));
         calc::CloseAbout();
         QVERIFY(!calc::OpenAboutBox());
-        calc::ShowAbout(MirobelInfo());
+        calc::ShowAbout(caphos::AboutMirobel());
         box = calc::OpenAboutBox();
         QVERIFY(box);
-        QCOMPARE(Part<QLabel>(box, "Label1")->text(), QString("Mirobel计算版本 1.0.6"));
+        QCOMPARE(Part<QLabel>(box, "Label1")->text(),
+                 QStringLiteral("Mirobel计算版本 " MIROBEL_VERSION));
         QCOMPARE(TextColour(Part<QLabel>(box, "Label2")), kBlack);
         QVERIFY(Part<QWidget>(box, "Line1")->isHidden());
     }
@@ -358,7 +336,7 @@ class AboutBoxTest : public QObject {
         auto* main = new QWidget;
         main->setAttribute(Qt::WA_DeleteOnClose);
         main->show();
-        calc::ShowAbout(TavrelInfo());
+        calc::ShowAbout(das28::AboutTavrel());
         QPointer<QWidget> box = calc::OpenAboutBox();
         main->close();
         QTest::qWait(0);

@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QStringList>
+#include <functional>
+#include <ranges>
 
 class QComboBox;
 class QPushButton;
@@ -41,5 +43,16 @@ void SetUpClassicForm(QWidget* form, const QColor& buttonBack = ClassicButtonBac
 // with no item selected. Typed text stays exactly as typed: no completion
 // from the items, and Enter adds nothing to the list.
 void FillPickList(QComboBox* combo, const QStringList& items, const QString& shown);
+
+// The same for a core's list of items, each listed by its UTF-8 text: the
+// item itself (a list of const char*), or what `text` takes from it
+// (&StoneItem::text). `shown` is an item, shown by its text the same way.
+template <std::ranges::input_range Items, typename Text = std::identity>
+void FillPickList(QComboBox* combo, const Items& items,
+                  const std::ranges::range_value_t<Items>& shown, Text text = {}) {
+    QStringList texts;
+    for (const auto& item : items) texts << QString::fromUtf8(std::invoke(text, item));
+    FillPickList(combo, texts, QString::fromUtf8(std::invoke(text, shown)));
+}
 
 }  // namespace calc

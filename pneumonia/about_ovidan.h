@@ -1,0 +1,12 @@
+// What Ovidan's about box shows, for the program and for the about box test.
+#pragma once
+
+#include "about_box.h"
+
+namespace pneumonia {
+
+// The linked box, its author link to the maker's first address.
+// The version is the program's own, from its build.
+calc::AboutInfo AboutOvidan();
+
+}  // namespace pneumonia
