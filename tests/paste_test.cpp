@@ -19,7 +19,7 @@
 using WindowMaker = std::function<QWidget*()>;
 Q_DECLARE_METATYPE(WindowMaker)
 
-class PasteTest : public QObject {
+class PasteTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
   private slots:

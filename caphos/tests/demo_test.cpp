@@ -98,7 +98,7 @@ QStringList FieldTexts(const QWidget* window) {
 
 }  // namespace
 
-class DemoTest : public QObject {
+class DemoTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
   private:
@@ -171,16 +171,16 @@ class DemoTest : public QObject {
                  qPrintable(data->html()));
     }
 
-  private slots:
-    void initTestCase() { calc::probe::PrepareApplication(); }
-
-    void init() {
-        calc::probe::FailOnAnyWarning();
+  protected:
+    void beforeEach() override {
         reminders.clear();
         calc::SetRemindHook([this](const QString& text) { reminders << text; });
         window = std::make_unique<caphos::Demo>();
         QVERIFY(calc::probe::ShowActive(window.get()));
     }
+
+  private slots:
+    void initTestCase() { calc::probe::PrepareApplication(); }
 
     void cleanup() {
         calc::CloseAbout();

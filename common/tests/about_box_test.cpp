@@ -18,14 +18,16 @@ const QColor kBlack(0, 0, 0);
 
 }  // namespace
 
-class AboutBoxTest : public QObject {
+class AboutBoxTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
-  private slots:
-    void init() {
+  protected:
+    void beforeEach() override {
         opened.clear();
         calc::SetUrlOpener([this](const QUrl& url) { opened << url; });
     }
+
+  private slots:
     void cleanup() {
         calc::CloseAbout();
         QTest::qWait(0);
@@ -370,7 +372,7 @@ int main(int argc, char** argv) {
     // The test closes its last window many times; the program would end there.
     QApplication::setQuitOnLastWindowClosed(false);
     AboutBoxTest test;
-    return QTest::qExec(&test, argc, argv);
+    return calc::probe::RunGuarded(test, argc, argv);
 }
 
 #include "about_box_test.moc"

@@ -26,12 +26,11 @@ class OwnWindow : public QWidget {
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
   private slots:
     void initTestCase() { calc::probe::PrepareApplication(); }
-    void init() { calc::probe::FailOnAnyWarning(); }
 
     void windowsHaveWindowRoles_data() {
         QTest::addColumn<WindowMaker>("make");

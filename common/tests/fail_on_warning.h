@@ -9,7 +9,8 @@
 
 namespace calc::probe {
 
-// Call it in every init(): it holds for the test function that follows.
+// It holds for the test function (the row of its data) that follows; every
+// Qt test calls it before each through GuardedTest (guarded_test.h).
 inline void FailOnAnyWarning() {
     QTest::failOnWarning(
         QRegularExpression(QStringLiteral("^(?!This plugin does not support \\w+\\(\\)$).*")));

@@ -14,7 +14,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "fail_on_warning.h"
 #include "program.h"
 #include "result_marks.h"
 

@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "fail_on_warning.h"
 #include "program.h"
 #include "remind.h"
 
@@ -31,12 +30,10 @@ void Settle() {
 
 }  // namespace
 
-class ModalGuardTest : public QObject {
+class ModalGuardTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
   private slots:
-    void init() { calc::probe::FailOnAnyWarning(); }
-
     // The user's case: the box alone minimised, its window still on screen.
     void aMinimisedBoxComesBackRestoredAndActive() {
         QWidget main;
@@ -145,7 +142,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     calc::SetUpProgram(app);
     ModalGuardTest test;
-    return QTest::qExec(&test, argc, argv);
+    return calc::probe::RunGuarded(test, argc, argv);
 }
 
 #include "modal_guard_test.moc"

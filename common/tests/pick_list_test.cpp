@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "classic_form.h"
-#include "fail_on_warning.h"
 
 namespace {
 
@@ -25,12 +24,10 @@ constexpr PointedItem kDurations[] = {{">24小时", 0}, {"6—24小时", 1}, {"<
 using Filler = std::function<void(QComboBox*)>;
 Q_DECLARE_METATYPE(Filler)
 
-class PickListTest : public QObject {
+class PickListTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
   private slots:
-    void init() { calc::probe::FailOnAnyWarning(); }
-
     void itemsInOrderAndTheShownTextWithNoItemSelected_data() {
         QTest::addColumn<Filler>("fill");
         QTest::addColumn<QStringList>("items");

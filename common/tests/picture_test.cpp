@@ -3,14 +3,10 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "fail_on_warning.h"
-
-class PictureTest : public QObject {
+class PictureTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
   private slots:
-    void init() { calc::probe::FailOnAnyWarning(); }
-
     // On a 2x screen the twice-size drawing, covering the same place.
     void theDrawingForTheScreensScale() {
         const QString hand = QStringLiteral(":/common/link_hand.png");

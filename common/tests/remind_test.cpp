@@ -14,15 +14,16 @@
 #include "outcome.h"
 #include "program.h"
 
-class RemindTest : public QObject {
+class RemindTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
-  private slots:
-    void init() {
-        calc::probe::FailOnAnyWarning();
+  protected:
+    void beforeEach() override {
         reminders.clear();
         calc::SetRemindHook([this](const QString& t) { reminders << t; });
     }
+
+  private slots:
     void cleanup() { calc::SetRemindHook({}); }
 
     void writesInOrderThenStopsOnAFailedCalculation() {
@@ -178,7 +179,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     calc::SetUpProgram(app);
     RemindTest test;
-    return QTest::qExec(&test, argc, argv);
+    return calc::probe::RunGuarded(test, argc, argv);
 }
 
 #include "remind_test.moc"

@@ -80,23 +80,23 @@ bool Marked(QWidget* field) {
 
 }  // namespace
 
-class SafeInputTest : public QObject {
+class SafeInputTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
     std::unique_ptr<Form> form;
     QStringList reminders;
 
+  protected:
+    void beforeEach() override {
+        reminders.clear();
+        form = std::make_unique<Form>();
+        QVERIFY(calc::probe::ShowActive(form.get()));
+    }
+
   private slots:
     void initTestCase() {
         calc::probe::PrepareApplication();
         calc::SetRemindHook([this](const QString& text) { reminders << text; });
-    }
-
-    void init() {
-        calc::probe::FailOnAnyWarning();
-        reminders.clear();
-        form = std::make_unique<Form>();
-        QVERIFY(calc::probe::ShowActive(form.get()));
     }
 
     void cleanup() { form.reset(); }

@@ -88,7 +88,7 @@ QStringList FieldTexts(const QWidget* window) {
 }  // namespace
 
 // Drives the real main window through its controls, found by object name.
-class FrmMainTest : public QObject {
+class FrmMainTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
   private:
@@ -160,11 +160,8 @@ class FrmMainTest : public QObject {
                  qPrintable(data->html()));
     }
 
-  private slots:
-    void initTestCase() { calc::probe::PrepareApplication(); }
-
-    void init() {
-        calc::probe::FailOnAnyWarning();
+  protected:
+    void beforeEach() override {
         reminders.clear();
         calc::SetRemindHook([this](const QString& t) { reminders << t; });
         calc::SetUrlOpener([](const QUrl&) {});
@@ -172,6 +169,10 @@ class FrmMainTest : public QObject {
         window->setAttribute(Qt::WA_DeleteOnClose);
         QVERIFY(calc::probe::ShowActive(window));
     }
+
+  private slots:
+    void initTestCase() { calc::probe::PrepareApplication(); }
+
     void cleanup() {
         delete window;
         calc::CloseAbout();

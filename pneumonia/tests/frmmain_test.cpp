@@ -112,7 +112,7 @@ const QStringList kStartUpSummary{
 Q_DECLARE_METATYPE(FieldTexts)
 Q_DECLARE_METATYPE(MarkStep)
 
-class FrmMainTest : public QObject {
+class FrmMainTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
   private:
@@ -244,15 +244,15 @@ class FrmMainTest : public QObject {
         return state;
     }
 
-  private slots:
-    void initTestCase() { calc::probe::PrepareApplication(); }
-
-    void init() {
-        calc::probe::FailOnAnyWarning();
+  protected:
+    void beforeEach() override {
         calc::SetRemindHook([this](const QString& t) { reminders << t; });
         window = std::make_unique<pneumonia::frmmain>();
         QVERIFY(calc::probe::ShowActive(window.get()));
     }
+
+  private slots:
+    void initTestCase() { calc::probe::PrepareApplication(); }
 
     void cleanup() {
         calc::CloseAbout();

@@ -109,7 +109,7 @@ const QList<MarkStep> kCystatinAlone{{Action::Click, "Option8", "", {}},
 
 Q_DECLARE_METATYPE(MarkStep)
 
-class FrmMainTest : public QObject {
+class FrmMainTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
   private:
@@ -276,15 +276,15 @@ class FrmMainTest : public QObject {
         return state;
     }
 
-  private slots:
-    void initTestCase() { calc::probe::PrepareApplication(); }
-
-    void init() {
-        calc::probe::FailOnAnyWarning();
+  protected:
+    void beforeEach() override {
         calc::SetRemindHook([this](const QString& t) { reminders << t; });
         window = std::make_unique<renal::frmmain>();
         QVERIFY(calc::probe::ShowActive(window.get()));
     }
+
+  private slots:
+    void initTestCase() { calc::probe::PrepareApplication(); }
 
     void cleanup() {
         window.reset();

@@ -44,7 +44,7 @@ class PaintCounter : public QObject {
 
 }  // namespace
 
-class CircularGaugeTest : public QObject {
+class CircularGaugeTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
   private slots:

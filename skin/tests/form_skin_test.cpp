@@ -134,11 +134,10 @@ QString Off(const char* text) {
 
 }  // namespace
 
-class FormSkinTest : public QObject {
+class FormSkinTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
   private slots:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     void cleanup() {
         // The next tooltip is a new one, raised anew.
         QToolTip::hideText();

@@ -9,7 +9,7 @@ using skin::SkinPart;
 
 Q_DECLARE_METATYPE(SkinPart)
 
-class SkinGeometryTest : public QObject {
+class SkinGeometryTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
   private slots:

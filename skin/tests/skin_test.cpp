@@ -41,7 +41,7 @@ struct StripButton {
 
 }  // namespace
 
-class SkinTest : public QObject {
+class SkinTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
   private slots:

@@ -11,12 +11,11 @@ using skin::TitleDrag;
 
 // The caption drag as a user meets it on Qt's offscreen platform, where no
 // window manager takes the move and the window follows the pointer itself.
-class TitleDragTest : public QObject {
+class TitleDragTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
-  private slots:
-    void init() {
-        calc::probe::FailOnAnyWarning();
+  protected:
+    void beforeEach() override {
         window = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
         window->resize(200, 120);
         window->move(100, 100);
@@ -27,6 +26,8 @@ class TitleDragTest : public QObject {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
+
+  private slots:
     void cleanup() { delete window; }
 
     void aPressAndReleaseInPlaceIsAClick() {

@@ -28,12 +28,11 @@ const XPOption::Pictures& Distinct() {
 
 }  // namespace
 
-class XPOptionTest : public QObject {
+class XPOptionTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
-  private slots:
-    void init() {
-        calc::probe::FailOnAnyWarning();
+  protected:
+    void beforeEach() override {
         pointer = QPoint(500, 300);
         XPOption::setPointerReader([this] { return pointer; });
         window = new QWidget;
@@ -52,6 +51,8 @@ class XPOptionTest : public QObject {
         // Away from the control: the moves below then always reach it.
         QCursor::setPos(2000, 2000);
     }
+
+  private slots:
     void cleanup() {
         delete window.data();
         XPOption::setPointerReader({});

@@ -65,7 +65,7 @@ QStringList FieldTexts(const QWidget* window) {
 
 }  // namespace
 
-class FrmMainTest : public QObject {
+class FrmMainTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
   private:
@@ -127,16 +127,16 @@ class FrmMainTest : public QObject {
                  qPrintable(data->html()));
     }
 
-  private slots:
-    void initTestCase() { calc::probe::PrepareApplication(); }
-
-    void init() {
-        calc::probe::FailOnAnyWarning();
+  protected:
+    void beforeEach() override {
         reminders.clear();
         calc::SetRemindHook([this](const QString& text) { reminders << text; });
         window = std::make_unique<stone::frmmain>();
         QVERIFY(calc::probe::ShowActive(window.get()));
     }
+
+  private slots:
+    void initTestCase() { calc::probe::PrepareApplication(); }
 
     void cleanup() {
         calc::CloseAbout();
