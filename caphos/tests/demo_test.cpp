@@ -153,22 +153,10 @@ class DemoTest : public calc::probe::GuardedTest {
         return fields;
     }
 
-    void CopyKey(QWidget* from) {
-        QTest::keyClick(from, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    }
-
-    // The clipboard holds the summary as plain text first, and as a table
-    // that holds the result and the source.
+    // The clipboard holds the summary, and a table with the result and the source.
     void VerifyCopied(const QString& summary, const char* result, const char* source) {
-        QCOMPARE(QApplication::clipboard()->text(), summary);
-        const QMimeData* data = QApplication::clipboard()->mimeData();
-        QVERIFY(data);
-        QVERIFY(!data->formats().isEmpty());
-        QCOMPARE(data->formats().first(), QString("text/plain"));
-        QVERIFY(data->formats().contains("text/html"));
-        QVERIFY2(data->html().contains(Field(result)->text()), qPrintable(data->html()));
-        QVERIFY2(data->html().contains(QString::fromUtf8(source).toHtmlEscaped()),
-                 qPrintable(data->html()));
+        calc::probe::VerifyCopied(
+            summary, {Field(result)->text(), QString::fromUtf8(source).toHtmlEscaped()});
     }
 
   protected:
@@ -688,7 +676,7 @@ class DemoTest : public calc::probe::GuardedTest {
         QApplication::clipboard()->setText("before");
         const QStringList texts = FieldTexts(window.get());
         Field(qPrintable(from))->setFocus();
-        CopyKey(Field(qPrintable(from)));
+        calc::probe::PressCopyKey(Field(qPrintable(from)));
         if (product) {
             VerifyCopied(ProductSummary(), "Text5", caphos::kProductSource);
         } else {
@@ -710,12 +698,12 @@ class DemoTest : public calc::probe::GuardedTest {
                                              "仅供临床参考"}
                                      .join('\n');
         Click("CmdMultiply");
-        CopyKey(Field("Text1"));
+        calc::probe::PressCopyKey(Field("Text1"));
         QCOMPARE(QApplication::clipboard()->text(), expected);
         QTest::mouseClick(Child<skin::FormSkin>("SkinFrame"), Qt::LeftButton, {}, QPoint(100, 280));
         QTRY_COMPARE(window->windowTitle(), kClickedCaption);
         QApplication::clipboard()->setText("before");
-        CopyKey(Field("Text1"));
+        calc::probe::PressCopyKey(Field("Text1"));
         QCOMPARE(QApplication::clipboard()->text(), expected);
     }
 
@@ -749,7 +737,7 @@ class DemoTest : public calc::probe::GuardedTest {
         QApplication::clipboard()->setText("before");
         const QStringList texts = FieldTexts(window.get());
         const QStringList marks = Marked();
-        CopyKey(Field("Text2"));
+        calc::probe::PressCopyKey(Field("Text2"));
         QCOMPARE(reminders, QStringList{reminder});
         QCOMPARE(QApplication::clipboard()->text(), QString("before"));
         QCOMPARE(FieldTexts(window.get()), texts);

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextEdit>
@@ -257,6 +258,29 @@ inline QStringList VisibleWindows() {
         if (w->isVisible()) names << w->objectName();
     }
     return names;
+}
+
+// The key that copies the latest result with its inputs, pressed in `from`
+// (in a pick-list's text part).
+inline void PressCopyKey(QWidget* from) {
+    if (auto* list = qobject_cast<QComboBox*>(from); list && list->lineEdit()) {
+        from = list->lineEdit();
+    }
+    QTest::keyClick(from, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// The clipboard after a copy: `summary` as plain text, offered first, and
+// an HTML table that holds each of `inTable`.
+inline void VerifyCopied(const QString& summary, const QStringList& inTable) {
+    QCOMPARE(QApplication::clipboard()->text(), summary);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QVERIFY(!data->formats().isEmpty());
+    QCOMPARE(data->formats().first(), QStringLiteral("text/plain"));
+    QVERIFY(data->formats().contains(QStringLiteral("text/html")));
+    for (const QString& part : inTable) {
+        QVERIFY2(data->html().contains(part), qPrintable(data->html()));
+    }
 }
 
 }  // namespace calc::probe

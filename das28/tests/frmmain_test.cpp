@@ -142,22 +142,10 @@ class FrmMainTest : public calc::probe::GuardedTest {
         return fields;
     }
 
-    void copyKey(QWidget* from) {
-        QTest::keyClick(from, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    }
-
-    // The clipboard holds the summary as plain text first, and as a table
-    // that holds the score and the source.
+    // The clipboard holds the summary, and a table with the score and the source.
     void verifyCopied(const QString& summary) {
-        QCOMPARE(QApplication::clipboard()->text(), summary);
-        const QMimeData* data = QApplication::clipboard()->mimeData();
-        QVERIFY(data);
-        QVERIFY(!data->formats().isEmpty());
-        QCOMPARE(data->formats().first(), QString("text/plain"));
-        QVERIFY(data->formats().contains("text/html"));
-        QVERIFY2(data->html().contains(field("Text4")->text()), qPrintable(data->html()));
-        QVERIFY2(data->html().contains(QString::fromUtf8(das28::kSource).toHtmlEscaped()),
-                 qPrintable(data->html()));
+        calc::probe::VerifyCopied(
+            summary, {field("Text4")->text(), QString::fromUtf8(das28::kSource).toHtmlEscaped()});
     }
 
   protected:
@@ -631,7 +619,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QApplication::clipboard()->setText("before");
         const QStringList texts = FieldTexts(window);
         field(qPrintable(from))->setFocus();
-        copyKey(field(qPrintable(from)));
+        calc::probe::PressCopyKey(field(qPrintable(from)));
         verifyCopied(WorkedSummary());
         QCOMPARE(FieldTexts(window), texts);
         QCOMPARE(reminders, QStringList());
@@ -642,7 +630,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
         for (const char* s : {"Option1", "Text1=9", "Text2=4", "Text3=30", "Text5=12", "click"}) {
             step(s);
         }
-        copyKey(field("Text2"));
+        calc::probe::PressCopyKey(field("Text2"));
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringList(
                      {"Tavrel简化 版本 " + QStringLiteral(PROGRAM_VERSION), "压痛关节数：9",
@@ -681,7 +669,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QApplication::clipboard()->setText("before");
         const QStringList texts = FieldTexts(window);
         const QStringList marks = marked();
-        copyKey(field("Text2"));
+        calc::probe::PressCopyKey(field("Text2"));
         if (reminder.isEmpty()) {
             verifyCopied(WorkedSummary());
             QCOMPARE(reminders, QStringList());

@@ -229,7 +229,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     void PressCopy(QWidget* control) {
         if (auto* list = qobject_cast<QComboBox*>(control)) control = list->lineEdit();
         control->setFocus();
-        QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        calc::probe::PressCopyKey(control);
     }
     static QString Clipboard() { return QApplication::clipboard()->text(); }
     // Everything a copy has to leave as it was: texts, ticks and marks.
@@ -718,13 +718,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
         for (const QString& control : pressedIn) {
             QApplication::clipboard()->setText(kSentinel);
             PressCopy(Child<QWidget>(qPrintable(control)));
-            QCOMPARE(Clipboard(), summary.join(QLatin1Char('\n')));
-            const QMimeData* data = QApplication::clipboard()->mimeData();
-            QVERIFY(data);
-            QCOMPARE(data->formats().value(0), QStringLiteral("text/plain"));
-            QVERIFY(data->formats().contains(QStringLiteral("text/html")));
-            QVERIFY2(data->html().contains(result), qPrintable(data->html()));
-            QVERIFY2(data->html().contains(source), qPrintable(data->html()));
+            calc::probe::VerifyCopied(summary.join(QLatin1Char('\n')), {result, source});
         }
         QCOMPARE(reminders, QStringList());
         QCOMPARE(FormState(), before);

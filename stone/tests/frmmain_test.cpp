@@ -109,22 +109,10 @@ class FrmMainTest : public calc::probe::GuardedTest {
         }
     }
 
-    void CopyKey(QWidget* from) {
-        QTest::keyClick(from, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    }
-
-    // The clipboard holds the summary as plain text first, and as a table
-    // that holds the result and the source.
+    // The clipboard holds the summary, and a table with the result and the source.
     void VerifyCopied(const QString& summary) {
-        QCOMPARE(QApplication::clipboard()->text(), summary);
-        const QMimeData* data = QApplication::clipboard()->mimeData();
-        QVERIFY(data);
-        QVERIFY(!data->formats().isEmpty());
-        QCOMPARE(data->formats().first(), QString("text/plain"));
-        QVERIFY(data->formats().contains("text/html"));
-        QVERIFY2(data->html().contains(Result().toHtmlEscaped()), qPrintable(data->html()));
-        QVERIFY2(data->html().contains(QString::fromUtf8(stone::kSource).toHtmlEscaped()),
-                 qPrintable(data->html()));
+        calc::probe::VerifyCopied(
+            summary, {Result().toHtmlEscaped(), QString::fromUtf8(stone::kSource).toHtmlEscaped()});
     }
 
   protected:
@@ -341,7 +329,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QCOMPARE(calc::probe::FocusedControl(), control);
         // The keys reach an editable list's text part.
         auto* list = qobject_cast<QComboBox*>(control);
-        CopyKey(list ? list->lineEdit() : control);
+        calc::probe::PressCopyKey(list ? list->lineEdit() : control);
         VerifyCopied(WorkedSummary());
         QCOMPARE(FieldTexts(window.get()), texts);
         QCOMPARE(calc::probe::FocusedControl(), control);
@@ -353,7 +341,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     void aTypedListTextIsCopiedAsShown() {
         Step("Combo1=男");
         Step("Command1");
-        CopyKey(Child<QComboBox>("Combo1")->lineEdit());
+        calc::probe::PressCopyKey(Child<QComboBox>("Combo1")->lineEdit());
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringList({"STONE score（Dorvanek） 版本 " + QStringLiteral(PROGRAM_VERSION),
                               "性别：男", "疼痛持续时间：<6小时", "人种：非黑色人种",
@@ -383,7 +371,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QApplication::clipboard()->setText("before");
         const QStringList texts = FieldTexts(window.get());
         const QStringList marks = MarkSigns(Child<QWidget>("Text1"));
-        CopyKey(Child<QComboBox>("Combo2")->lineEdit());
+        calc::probe::PressCopyKey(Child<QComboBox>("Combo2")->lineEdit());
         QCOMPARE(reminders, QStringList{reminder});
         QCOMPARE(QApplication::clipboard()->text(), QString("before"));
         QCOMPARE(FieldTexts(window.get()), texts);
