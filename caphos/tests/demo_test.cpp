@@ -786,24 +786,13 @@ class DemoTest : public calc::probe::GuardedTest {
         QTRY_COMPARE(window->frameGeometry().topLeft(), room.topLeft());
         QTest::keyClick(Field("Text1"), Qt::Key_F1);
         QPointer<QWidget> notes = calc::OpenNotesWindow(window.get());
-        QVERIFY(notes);
-        QCOMPARE(notes->objectName(), QString("frmnotes"));
-        QCOMPARE(notes->windowTitle(), QString("Mirobel 临床说明"));
-        QVERIFY(notes->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), notes.data());
+        calc::probe::VerifyNotesShown(
+            notes, QStringLiteral("Mirobel 临床说明"),
+            {"Mirobel: calcium-phosphorus product and albumin-corrected calcium", "Intended use",
+             "How all five programs read and show numbers"},
+            {"## ", "Tavrel:"});
+        if (QTest::currentTestFailed()) return;
         auto* text = notes->findChild<QTextBrowser*>("NotesText");
-        QVERIFY(text);
-        QTRY_COMPARE(QApplication::focusWidget(), text);
-        QVERIFY(text->isReadOnly());
-        QVERIFY(!text->openLinks());
-        QVERIFY(!text->openExternalLinks());
-        const QString shown = text->toPlainText();
-        QVERIFY(
-            shown.contains("Mirobel: calcium-phosphorus product and albumin-corrected calcium"));
-        QVERIFY(shown.contains("Intended use"));
-        QVERIFY(shown.contains("How all five programs read and show numbers"));
-        QVERIFY(!shown.contains("## "));
-        QVERIFY(!shown.contains("Tavrel:"));
         // The offscreen screen leaves less than a readable width beside the
         // window: the notes take the side with more room and cover at most a
         // strip of the window's edge.

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -281,6 +282,28 @@ inline void VerifyCopied(const QString& summary, const QStringList& inTable) {
     for (const QString& part : inTable) {
         QVERIFY2(data->html().contains(part), qPrintable(data->html()));
     }
+}
+
+// The clinical notes as F1 shows them: the window `frmnotes` titled `title`,
+// on show and active, its read-only text `NotesText` holding the focus and
+// opening no links, rendered from the document with each of `present` and
+// none of `absent` (markup, other programs' parts).
+inline void VerifyNotesShown(QWidget* notes, const QString& title, const QStringList& present,
+                             const QStringList& absent) {
+    QVERIFY(notes);
+    QCOMPARE(notes->objectName(), QStringLiteral("frmnotes"));
+    QCOMPARE(notes->windowTitle(), title);
+    QVERIFY(notes->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), notes);
+    auto* text = notes->findChild<QTextBrowser*>(QStringLiteral("NotesText"));
+    QVERIFY(text);
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    QVERIFY(text->isReadOnly());
+    QVERIFY(!text->openLinks());
+    QVERIFY(!text->openExternalLinks());
+    const QString shown = text->toPlainText();
+    for (const QString& phrase : present) QVERIFY2(shown.contains(phrase), qPrintable(phrase));
+    for (const QString& phrase : absent) QVERIFY2(!shown.contains(phrase), qPrintable(phrase));
 }
 
 }  // namespace calc::probe

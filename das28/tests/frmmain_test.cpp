@@ -741,23 +741,13 @@ class FrmMainTest : public calc::probe::GuardedTest {
         field("Text1")->setFocus();
         QTest::keyClick(field("Text1"), Qt::Key_F1);
         QPointer<QWidget> notes = calc::OpenNotesWindow(window);
-        QVERIFY(notes);
-        QCOMPARE(notes->objectName(), QString("frmnotes"));
-        QCOMPARE(notes->windowTitle(), QString("Tavrel简化 临床说明"));
-        QVERIFY(notes->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), notes.data());
+        calc::probe::VerifyNotesShown(
+            notes, QStringLiteral("Tavrel简化 临床说明"),
+            {"Tavrel: DAS28 disease activity score (three variables)", "Intended use",
+             "How all five programs read and show numbers"},
+            {"## ", "Mirobel:"});
+        if (QTest::currentTestFailed()) return;
         auto* text = notes->findChild<QTextBrowser*>("NotesText");
-        QVERIFY(text);
-        QTRY_COMPARE(QApplication::focusWidget(), text);
-        QVERIFY(text->isReadOnly());
-        QVERIFY(!text->openLinks());
-        QVERIFY(!text->openExternalLinks());
-        const QString shown = text->toPlainText();
-        QVERIFY(shown.contains("Tavrel: DAS28 disease activity score (three variables)"));
-        QVERIFY(shown.contains("Intended use"));
-        QVERIFY(shown.contains("How all five programs read and show numbers"));
-        QVERIFY(!shown.contains("## "));
-        QVERIFY(!shown.contains("Mirobel:"));
         QVERIFY2(!notes->frameGeometry().intersects(window->frameGeometry()),
                  qPrintable(QString("notes at %1,%2 %3x%4")
                                 .arg(notes->x())

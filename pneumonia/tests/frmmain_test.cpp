@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -819,27 +818,12 @@ class FrmMainTest : public calc::probe::GuardedTest {
     void f1ShowsTheClinicalNotes() {
         QTest::keyClick(Child<QLineEdit>("Text1"), Qt::Key_F1);
         QPointer<QWidget> notes = calc::OpenNotesWindow(window.get());
-        QVERIFY(notes);
-        QCOMPARE(notes->objectName(), QStringLiteral("frmnotes"));
-        QCOMPARE(notes->windowTitle(), QStringLiteral("Ovidan软件 临床说明"));
-        QVERIFY(notes->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), notes.data());
-        QTRY_VERIFY(QApplication::focusWidget() &&
-                    notes->isAncestorOf(QApplication::focusWidget()));
-        auto* text = notes->findChild<QTextBrowser*>(QStringLiteral("NotesText"));
-        QVERIFY(text);
-        QVERIFY(text->isReadOnly());
-        QVERIFY(!text->openLinks() && !text->openExternalLinks());
-        const QString shown = text->toPlainText();
-        for (const char* phrase :
-             {"Intended use", "How all five programs read and show numbers",
-              "Ovidan: Pneumonia Severity Index", "Classes and texts as shown"}) {
-            QVERIFY2(shown.contains(QLatin1String(phrase)), phrase);
-        }
-        // Rendered, and only this program's part.
-        for (const char* absent : {"## ", "**", "Tavrel:", "Mirobel:", "Kestrane:", "Lunfar:"}) {
-            QVERIFY2(!shown.contains(QLatin1String(absent)), absent);
-        }
+        calc::probe::VerifyNotesShown(
+            notes, QStringLiteral("Ovidan软件 临床说明"),
+            {"Intended use", "How all five programs read and show numbers",
+             "Ovidan: Pneumonia Severity Index", "Classes and texts as shown"},
+            {"## ", "**", "Tavrel:", "Mirobel:", "Kestrane:", "Lunfar:"});
+        if (QTest::currentTestFailed()) return;
 
         // Where a side has room for the notes as shown, they keep off the
         // window; where none has, they cover at most its edge.

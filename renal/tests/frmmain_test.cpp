@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -1386,27 +1385,13 @@ class FrmMainTest : public calc::probe::GuardedTest {
     void f1ShowsTheClinicalNotes() {
         QTest::keyClick(Child<QLineEdit>("Text1"), Qt::Key_F1);
         QPointer<QWidget> notes = calc::OpenNotesWindow(window.get());
-        QVERIFY(notes);
-        QCOMPARE(notes->objectName(), QStringLiteral("frmnotes"));
-        QCOMPARE(notes->windowTitle(), QStringLiteral("内生肌酐清除率测定 临床说明"));
-        QVERIFY(notes->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), notes.data());
-        QTRY_VERIFY(QApplication::focusWidget() &&
-                    notes->isAncestorOf(QApplication::focusWidget()));
-        auto* text = notes->findChild<QTextBrowser*>(QStringLiteral("NotesText"));
-        QVERIFY(text);
-        QVERIFY(text->isReadOnly());
-        QVERIFY(!text->openLinks() && !text->openExternalLinks());
-        const QString shown = text->toPlainText();
-        for (const char* phrase : {"Intended use", "How all five programs read and show numbers",
-                                   "Kestrane: renal function by five methods",
-                                   "2. Cockcroft-Gault estimate", "5. Cystatin C equations"}) {
-            QVERIFY2(shown.contains(QLatin1String(phrase)), phrase);
-        }
-        // Rendered, and only this program's part.
-        for (const char* absent : {"## ", "**", "Tavrel:", "Mirobel:", "Ovidan:", "Lunfar:"}) {
-            QVERIFY2(!shown.contains(QLatin1String(absent)), absent);
-        }
+        calc::probe::VerifyNotesShown(
+            notes, QStringLiteral("内生肌酐清除率测定 临床说明"),
+            {"Intended use", "How all five programs read and show numbers",
+             "Kestrane: renal function by five methods", "2. Cockcroft-Gault estimate",
+             "5. Cystatin C equations"},
+            {"## ", "**", "Tavrel:", "Mirobel:", "Ovidan:", "Lunfar:"});
+        if (QTest::currentTestFailed()) return;
 
         const QRect main = window->frameGeometry();
         const QRect beside = notes->frameGeometry();

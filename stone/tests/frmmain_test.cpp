@@ -434,23 +434,12 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QWidget* inList = Child<QComboBox>("Combo1")->lineEdit();
         QTest::keyClick(inList, Qt::Key_F1);
         QPointer<QWidget> notes = calc::OpenNotesWindow(window.get());
-        QVERIFY(notes);
-        QCOMPARE(notes->objectName(), QString("frmnotes"));
-        QCOMPARE(notes->windowTitle(), QString("STONE score（Dorvanek） 临床说明"));
-        QVERIFY(notes->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), notes.data());
+        calc::probe::VerifyNotesShown(notes, QStringLiteral("STONE score（Dorvanek） 临床说明"),
+                                      {"Lunfar: STONE score for a ureteral stone", "Intended use",
+                                       "How all five programs read and show numbers"},
+                                      {"## ", "Ovidan:"});
+        if (QTest::currentTestFailed()) return;
         auto* text = notes->findChild<QTextBrowser*>("NotesText");
-        QVERIFY(text);
-        QTRY_COMPARE(QApplication::focusWidget(), text);
-        QVERIFY(text->isReadOnly());
-        QVERIFY(!text->openLinks());
-        QVERIFY(!text->openExternalLinks());
-        const QString shown = text->toPlainText();
-        QVERIFY(shown.contains("Lunfar: STONE score for a ureteral stone"));
-        QVERIFY(shown.contains("Intended use"));
-        QVERIFY(shown.contains("How all five programs read and show numbers"));
-        QVERIFY(!shown.contains("## "));
-        QVERIFY(!shown.contains("Ovidan:"));
         QVERIFY(!notes->frameGeometry().intersects(window->frameGeometry()));
         QCOMPARE(notes->screen(), window->screen());
 
