@@ -130,4 +130,8 @@ bool HasCaution(const QLineEdit* field) {
     return field->property("calcCaution").toBool();
 }
 
+QString CautionOf(const QWidget* field) {
+    return field->property("calcCaution").toBool() ? field->toolTip() : QString();
+}
+
 }  // namespace calc

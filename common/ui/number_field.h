@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <functional>
 #include <span>
 
@@ -37,5 +38,9 @@ void SetUpNumberFields(QWidget* form, std::span<const FieldRange> ranges);
 
 // Whether a field shows a caution now.
 bool HasCaution(const QLineEdit* field);
+
+// The caution a field (of any kind) shows now, as its tool tip says it;
+// empty for none.
+QString CautionOf(const QWidget* field);
 
 }  // namespace calc
