@@ -301,7 +301,7 @@ inline QString NeedsCheckFaults(QWidget* field, const QString& expected) {
 inline QString NeedsCheckText(const QList<std::pair<QString, QString>>& inputs) {
     QStringList parts;
     for (const auto& [label, caution] : inputs) parts << label + u'（' + caution + u'）';
-    return QString::fromUtf8(kNeedsCheckHeading) + parts.join(u'；');
+    return QString::fromUtf8(kNeedsCheckHeading) + parts.join(QStringLiteral("；\n"));
 }
 
 inline QStringList VisibleWindows() {

@@ -42,7 +42,7 @@ QString NeedsCheckText(const QList<QWidget*>& inputs) {
         if (!caution.isEmpty()) checks << LabelShown(input) + u'（' + caution + u'）';
     }
     if (checks.isEmpty()) return {};
-    return QString::fromUtf8(kNeedsCheckHeading) + checks.join(u'；');
+    return QString::fromUtf8(kNeedsCheckHeading) + checks.join(QStringLiteral("；\n"));
 }
 
 // The light amber of the inputs' cautions under a result: the base of a

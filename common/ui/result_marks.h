@@ -22,7 +22,7 @@ namespace calc {
 inline constexpr const char* kOutOfDateTip = "输入已更改，请重新计算";
 inline constexpr const char* kOutOfDateDescription = "结果未随输入更新";
 // The mark of a result computed from inputs that need checking heads the
-// list of those inputs, each as "label（caution）".
+// list of those inputs, each as "label（caution）", one a line.
 inline constexpr const char* kNeedsCheckHeading = "含需核对的输入：";
 
 // What a click read: its inputs and, for the copy of its results, the
