@@ -15,7 +15,9 @@ its focus fails: Orca then follows it without a word); fills the inputs,
 moves the focus to the score button and presses it through its bus action;
 checks that the results can be read and were announced, with the focus left
 on the button; changes an input, which must be heard as cautioned where its
-value is implausible, and every result as out of date; shows the other views of the window through their buttons'
+value is implausible, and every result as out of date, then scores again,
+after which a result must be heard as computed from that input needing a
+check; shows the other views of the window through their buttons'
 bus actions (each must change what is on screen); opens the secondary
 windows; opens the clinical notes with F1, reads them and closes them with
 Escape; and presses the close control, which must close the main window.
@@ -443,6 +445,23 @@ def check(process, name, case):
                 print("out of date: " + heard(stale()[0]))
             else:
                 fault("the result %r is not heard as out of date" % result)
+
+        # Scored again from the changed input, which the score reads as
+        # needing a check: the results say so, naming the input.
+        do_action(score, "Press")
+        label = question.rstrip("：:")
+
+        def needs_check():
+            return [
+                obj
+                for obj in descendants(main_window)
+                if "含需核对的输入：" + label in (obj.description or "")
+            ]
+
+        if pump(5, needs_check):
+            print("needs checking: " + heard(needs_check()[0]))
+        else:
+            fault("no result is heard as computed from %r needing a check" % label)
 
     # The other views of the window, each shown by its button.
     for view in case.get("views", []):
