@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "caphos_core.h"
 #include "clinical_notes.h"
@@ -36,12 +37,28 @@ std::string Written(const calc::PlausibleRange& r) {
     return text;
 }
 
-// What the hint column says: "below 20: "…"" or "above 5: "…"", or nothing.
+// What the third column says: the note below the range and the other unit
+// with its edge and conversion, "below 18: "成人公式…"" or
+// "above 50: if ℉, (x - 32) ÷ 1.8 ℃", or nothing.
 std::string WrittenSlip(const calc::PlausibleRange& r) {
-    if (!r.slipHint) return "";
-    const bool below = std::isfinite(r.slipBelow);
-    return std::string(below ? "below " : "above ") +
-           calc::ResultText(below ? r.slipBelow : r.slipAbove) + ": \"" + r.slipHint + "\"";
+    std::vector<std::string> parts;
+    if (r.belowLow) {
+        parts.push_back("below " + calc::ResultText(r.low) + ": \"" + r.belowLow + "\"");
+    }
+    if (const calc::OtherUnit& o = r.slip; o.unit) {
+        const bool below = std::isfinite(r.slipBelow);
+        std::string text = std::string(below ? "below " : "above ") +
+                           calc::ResultText(below ? r.slipBelow : r.slipAbove) + ": if ";
+        text += o.as ? std::string(o.as) + " (" + o.unit + ")" : std::string(o.unit);
+        text += o.minus != 0 ? ", (x - " + calc::ResultText(o.minus) + ")" : std::string(", x");
+        if (o.times != 1) text += " × " + calc::ResultText(o.times);
+        if (o.per != 1) text += " ÷ " + calc::ResultText(o.per);
+        text += std::string(" ") + (o.into ? o.into : r.unit);
+        parts.push_back(text);
+    }
+    std::string joined;
+    for (const std::string& part : parts) joined += (joined.empty() ? "" : "; ") + part;
+    return joined;
 }
 
 struct Row {
