@@ -9,6 +9,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -155,6 +156,54 @@ TEST(NotesRanges, AreTheCoresRanges) {
             }
         }
     }
+}
+
+// Every caution the notes quote as an example ("…，请核对", or a hint
+// "若为 …") is one that a field of the programs gives for one of the
+// numbers in it, so that a changed range or conversion cannot leave a stale
+// example behind.
+TEST(NotesRanges, QuotedCautionsAreWhatTheFieldsSay) {
+    std::vector<const calc::PlausibleRange*> ranges;
+    const auto add = [&ranges](std::span<const calc::FieldRange> table) {
+        for (const calc::FieldRange& entry : table) ranges.push_back(&entry.range);
+    };
+    add(das28::kPlausibleRanges);
+    add(caphos::kPlausibleRanges);
+    add(pneumonia::kPlausibleRanges);
+    add(renal::kClearanceRanges);
+    add(renal::kCockcroftGaultRanges);
+    add(renal::kMdrdRanges);
+    add(renal::kDomesticRanges);
+    add(renal::kCystatinRanges);
+    for (const char* unit : renal::kCreatinineUnitItems) {
+        ranges.push_back(renal::DomesticCreatinineRange(unit));
+    }
+
+    // Lines joined as the notes window shows them.
+    const std::string notes = std::regex_replace(ReadNotes(), std::regex("\n[ \t]*"), " ");
+    const std::regex quoted("\"([^\"]*)\"");
+    const std::regex number("[0-9]+(\\.[0-9]+)?");
+    int examples = 0;
+    for (auto q = std::sregex_iterator(notes.begin(), notes.end(), quoted);
+         q != std::sregex_iterator(); ++q) {
+        const std::string example = (*q)[1];
+        if (example.find("请核对") == std::string::npos && example.rfind("若为", 0) != 0) continue;
+        ++examples;
+        std::vector<std::string> texts{"0"};
+        for (auto n = std::sregex_iterator(example.begin(), example.end(), number);
+             n != std::sregex_iterator(); ++n) {
+            texts.push_back(n->str());
+        }
+        bool said = false;
+        for (const calc::PlausibleRange* range : ranges) {
+            for (const std::string& text : texts) {
+                const std::optional<std::string> caution = calc::CautionText(*range, text);
+                said = said || (caution && caution->find(example) != std::string::npos);
+            }
+        }
+        EXPECT_TRUE(said) << "no field says \"" << example << '"';
+    }
+    EXPECT_GE(examples, 5);
 }
 
 // Lunfar reads no numbers: its notes say so, and list no range.
