@@ -42,7 +42,7 @@ PROGRAMS = {
         "results": ["4.97385893297612", "疾病中度活动"],
         "secondary": {"ABOUT": 2, "说明": 0},  # button: links in the window it opens
         # An input changed after the score: its caution, if any, and the marks.
-        "change": ("CRP[mg/L]：", "400", "超出常见范围 0～300 mg/L"),
+        "change": ("CRP[mg/L]：", "600", "超出常见范围 0～500 mg/L"),
         "close": "关闭",
     },
     "Mirobel": {
@@ -50,7 +50,7 @@ PROGRAMS = {
         "inputs": {"血钙浓度(mmol/L)": "2.5", "血磷浓度(mmol/L)": "1.6"},
         "score": "×",
         "results": ["49.5356"],
-        "change": ("血钙浓度(mmol/L)", "9.2", "像是以 mg/dL 为单位的数值"),
+        "change": ("血钙浓度(mmol/L)", "9.2", "若为 mg/dL：9.2 mg/dL ≈ 2.3 mmol/L"),
         "secondary": {"关于": 2},
         "close": "关闭",  # the form skin's drawn caption button
     },
@@ -65,7 +65,7 @@ PROGRAMS = {
         },
         "score": "确定",
         "results": ["100"],
-        "change": ("身高(cm)", "1.7", "像是以米为单位的数值"),
+        "change": ("身高(cm)", "1.7", "若为 m：1.7 m ≈ 170 cm"),
         "secondary": {},
         "close": "退出",
         # The method buttons show the other panels, each walked in turn.
@@ -79,7 +79,7 @@ PROGRAMS = {
             "170分",
             "Ovidan分析为:V级  估计 死亡率27.0-31.1%，处于高度风险，建议加强治疗",
         ],
-        "change": ("体温", "98.6", "像是华氏度（℉）的数值"),
+        "change": ("体温", "98.6", "若为 ℉：98.6 ℉ ≈ 37 ℃"),
         "secondary": {"关于": 2},
         "close": "退出",
     },
