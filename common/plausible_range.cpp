@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "caution_texts.h"
 #include "number_text.h"
 
 namespace calc {
@@ -15,7 +16,7 @@ std::optional<std::string> SlipHint(const PlausibleRange& range, double value) {
     const std::optional<double> converted = ConvertedValue(range, value);
     if (!converted || *converted < range.low || *converted > range.high) return std::nullopt;
     const OtherUnit& other = range.slip;
-    std::string hint = "若为";
+    std::string hint = kIfInOtherUnit;
     hint += other.as ? std::string(other.as) : std::string(" ") + other.unit;
     hint += "：" + ResultText(value) + " " + other.unit + " ≈ " + ResultText(*converted);
     const char* into = other.into ? other.into : range.unit;
@@ -52,7 +53,7 @@ std::optional<std::string> CautionText(const PlausibleRange& range, std::string_
         if (*value < range.low && range.belowLow) {
             caution = range.belowLow;
         } else {
-            caution = "超出常见范围 " + ResultText(range.low) + "～" + ResultText(range.high);
+            caution = kOutOfRange + ResultText(range.low) + "～" + ResultText(range.high);
             if (*range.unit) caution += std::string(" ") + range.unit;
         }
     }
@@ -60,7 +61,7 @@ std::optional<std::string> CautionText(const PlausibleRange& range, std::string_
         if (!caution.empty()) caution += "；";
         caution += *hint;
     }
-    caution += "，请核对";
+    caution += kPleaseCheck;
     return caution;
 }
 

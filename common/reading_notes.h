@@ -12,14 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "caution_texts.h"
 #include "outcome.h"
 
 namespace calc {
-
-// The caution texts of these readings.
-inline constexpr const char* kUnfilledAsZero = "未填写，按 0 计算";
-inline constexpr const char* kDecimalCommaHint = "，小数点请用“.”";
-inline constexpr const char* kNotAnItem = "不是列表中的选项";
 
 // The caution for a text read leniently: none when the text is one plain
 // number (it reads as it looks); "未填写，按 0 计算" for an empty or blank

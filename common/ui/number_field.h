@@ -2,8 +2,9 @@
 // Chinese document brings (full-width digits and signs, the ideographic full
 // stop and space) is folded to ASCII as it arrives, however it arrives, so
 // the field shows the text the readers take. A value outside the field's
-// plausible range gets a caution: a light amber background, and the range
-// (with a likely other unit) as tool tip and accessible description.
+// plausible range, or one that looks typed in a likely other unit, gets a
+// caution (field_caution.h): a light amber background, and the range or the
+// value converted from the other unit as tool tip and accessible description.
 #pragma once
 
 #include <QList>
