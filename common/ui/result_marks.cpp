@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "out_of_date_look.h"
 #include "remind.h"
 
 namespace calc {
@@ -136,9 +137,7 @@ void MarkOutOfDate(QWidget* field, bool outOfDate) {
     if (field->metaObject()->indexOfProperty("OutOfDate") >= 0) {
         field->setProperty("OutOfDate", outOfDate);
     }
-    QFont font = field->font();
-    font.setStrikeOut(outOfDate);
-    field->setFont(font);
+    ShowOutOfDate(field, outOfDate);
 
     const QString suffix = QString::fromUtf8(kOutOfDateDescription);
     QString description = field->accessibleDescription();
