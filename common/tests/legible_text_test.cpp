@@ -172,6 +172,15 @@ class LegibleTextTest : public calc::probe::GuardedTest {
             const QString text = QString::fromUtf8(caption);
             QCOMPARE(fm.horizontalAdvance(text), songFm.horizontalAdvance(text));
         }
+        // Letter by letter too: every printable ASCII character and the
+        // signs of the units.
+        for (char16_t c = 0x20; c < 0x7F; ++c) {
+            QCOMPARE(fm.horizontalAdvance(QChar(c)), songFm.horizontalAdvance(QChar(c)));
+        }
+        for (const char* sign : {"°", "²", "×"}) {
+            const QString text = QString::fromUtf8(sign);
+            QCOMPARE(fm.horizontalAdvance(text), songFm.horizontalAdvance(text));
+        }
         for (const char* chinese : {"肿", "胀", "关", "节", "数", "：", "（", "～"}) {
             const QChar c = QString::fromUtf8(chinese).at(0);
             QCOMPARE(InkApart(Glyph(font, c), Glyph(song, c)), 0.0);
