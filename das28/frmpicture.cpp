@@ -1,5 +1,6 @@
 #include "frmpicture.h"
 
+#include "classic_form.h"
 #include "program.h"
 #include "ui_frmpicture.h"
 
@@ -14,6 +15,7 @@ frmpicture::frmpicture(QWidget* owner)
     calc::SetUpForm(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(size());
+    calc::CloseOnEscape(this);
 }
 
 frmpicture::~frmpicture() = default;

@@ -11,11 +11,17 @@ build_package() {
     echo "package: $(basename "$deb")"
 }
 
-# check_package_fields DEB: prints its dependencies and checks what it
-# recommends.
+# check_package_fields DEB: prints its dependencies and checks the face it
+# depends on and what it recommends.
 check_package_fields() {
-    local deb="$1" recommends
-    dpkg-deb --field "$deb" Depends
+    local deb="$1" recommends depends
+    depends=$(dpkg-deb --field "$deb" Depends)
+    echo "$depends"
+    # The Latin face that keeps the units' l apart from 1.
+    case ", $depends," in
+    *", fonts-inconsolata,"* | *", fonts-inconsolata ("*) ;;
+    *) echo "the package does not depend on fonts-inconsolata" && return 1 ;;
+    esac
     # Chinese typing through fcitx5 needs its Qt 6 front end.
     recommends=$(dpkg-deb --field "$deb" Recommends)
     echo "recommends: $recommends"

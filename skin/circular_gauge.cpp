@@ -308,6 +308,9 @@ void CircularGauge::paintLine(QPainter& painter, double degrees, const QColor& c
 void CircularGauge::paintValue(QPainter& painter) const {
     QFont face = font();
     face.setStyleStrategy(QFont::NoAntialias);
+    // Out of date the gauge greys itself; a strike-out (which its font
+    // carries then, for screen readers) would cover the digits' middle strokes.
+    face.setStrikeOut(false);
     painter.setFont(face);
     const QFontMetrics metrics(face);
     const QString text = QString::number(value_);

@@ -213,6 +213,26 @@ class AboutBoxTest : public calc::probe::GuardedTest {
         QTRY_VERIFY(!box);  // unloaded
     }
 
+    // Escape closes the box as its close box does, in every program.
+    void escapeCloses_data() {
+        QTest::addColumn<calc::AboutInfo>("info");
+        QTest::newRow("Tavrel") << das28::AboutTavrel();
+        QTest::newRow("Mirobel") << caphos::AboutMirobel();
+        QTest::newRow("Ovidan") << pneumonia::AboutOvidan();
+        QTest::newRow("Lunfar") << stone::AboutLunfar();
+    }
+    void escapeCloses() {
+        QFETCH(calc::AboutInfo, info);
+        calc::ShowAbout(info);
+        QPointer<QWidget> box = calc::OpenAboutBox();
+        box->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), box.data());
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!calc::OpenAboutBox());
+        QVERIFY(opened.isEmpty());
+        QTRY_VERIFY(!box);  // unloaded
+    }
+
     void aLinkClickThenTheBackground() {
         calc::ShowAbout(das28::AboutTavrel());
         QWidget* box = calc::OpenAboutBox();

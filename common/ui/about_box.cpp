@@ -94,6 +94,7 @@ class AboutBox : public QWidget {
         setWindowIcon(QIcon(info.icon));
         resize(Twips(info.clientTwips.width()), Twips(info.clientTwips.height()));
         SetFixedSingleBorder(this);
+        CloseOnEscape(this);
         setAutoFillBackground(true);
         QPalette white = palette();
         white.setColor(QPalette::Window, Qt::white);

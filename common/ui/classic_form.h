@@ -18,6 +18,11 @@ namespace calc {
 // holding the close box only (no minimise or maximise box).
 void SetFixedSingleBorder(QWidget* window);
 
+// Escape closes a secondary window that has nothing to confirm (the about
+// box, the notes, Tavrel's joints window), as its close box does. Main
+// windows do not take it: Escape there is too easily pressed by mistake.
+void CloseOnEscape(QWidget* window);
+
 // The classic look of a control: a frame's caption sits on its etched
 // border (so its contents keep their places), a button has a raised 3-D edge.
 void SetClassicLook(QWidget* control);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "accessibility.h"
+#include "classic_form.h"
 #include "clinical_notes.h"
 #include "result_copy.h"
 
@@ -79,9 +80,7 @@ QWidget* MakeNotes(QWidget* mainWindow, const char* program) {
     notes->resize(560, 640);
     notes->setFocusProxy(text);
 
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), notes);
-    escape->setContext(Qt::WindowShortcut);
-    QObject::connect(escape, &QShortcut::activated, notes, &QWidget::close);
+    CloseOnEscape(notes);
     return notes;
 }
 

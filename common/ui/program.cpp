@@ -34,15 +34,19 @@ void SetUpProgram(QApplication& app) {
     });
 
     // AR PL UMing is a Song face with half-width Latin letters, so captions
-    // keep the widths they were laid out for.
-    const QStringList serif{QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
-                            QStringLiteral("Noto Sans CJK SC"),
+    // keep the widths they were laid out for. Its "l" is all but its "1"
+    // ("mmo1/1"): Latin letters and digits come from Inconsolata, which has
+    // no Chinese, draws l, 1 and I and O and 0 plainly apart, and is as wide
+    // as the Song face's Latin letters at every size (half the Chinese
+    // width) and as high within a fifth of a pixel at 9 to 12 pt.
+    const QStringList serif{QStringLiteral("Inconsolata"), QStringLiteral("AR PL UMing CN"),
+                            QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
                             QStringLiteral("WenQuanYi Zen Hei")};
     QFont::insertSubstitutions(QStringLiteral("宋体"), serif);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), serif);
     // Latin faces of the designs; their Chinese characters come from the Song
     // face, as font linking does on the desktops they were drawn on.
-    const QStringList latin{QStringLiteral("DejaVu Sans"), serif.first()};
+    const QStringList latin{QStringLiteral("DejaVu Sans"), QStringLiteral("AR PL UMing CN")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), latin);
     QFont::insertSubstitutions(QStringLiteral("Verdana"), latin);
 

@@ -11,6 +11,7 @@
 
 #include "classic_form.h"
 #include "field_caution.h"
+#include "out_of_date_look.h"
 #include "remind.h"
 
 namespace calc {
@@ -188,9 +189,7 @@ void MarkOutOfDate(QWidget* field, bool outOfDate) {
     if (field->metaObject()->indexOfProperty("OutOfDate") >= 0) {
         field->setProperty("OutOfDate", outOfDate);
     }
-    QFont font = field->font();
-    font.setStrikeOut(outOfDate);
-    field->setFont(font);
+    ShowOutOfDate(field, outOfDate);
 
     const QString suffix = QString::fromUtf8(kOutOfDateDescription);
     QString description = field->accessibleDescription();

@@ -1,7 +1,8 @@
 // Results whose inputs have changed since they were computed are marked out
 // of date, so that a result on screen never looks valid for inputs it was
-// not computed from. A marked field is struck out, its tool tip asks for a
-// new calculation, and a screen reader hears the mark in its description.
+// not computed from. A marked field is struck out (its font; on screen a
+// greyed text over a thin muted line, out_of_date_look.h), its tool tip asks
+// for a new calculation, and a screen reader hears the mark in its description.
 // The texts themselves stay as the click wrote them.
 #pragma once
 

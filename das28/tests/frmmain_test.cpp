@@ -526,6 +526,25 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QTRY_VERIFY(picture.isNull());
     }
 
+    // Escape closes the joints window as its close box does; the main window
+    // does not take it.
+    void escapeClosesTheExplanationOnly() {
+        click("CmdExplain");
+        QPointer<QWidget> picture = window->pictureWindow();
+        QVERIFY(picture);
+        picture->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), picture.data());
+        QTest::keyClick(picture, Qt::Key_Escape);
+        QTRY_VERIFY(picture.isNull());
+
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
+        QTest::keyClick(field("Text1"), Qt::Key_Escape);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+    }
+
     void titleStripDragsTheWindow() {
         // Offscreen there is no window manager to hand the move to: the window
         // follows the pointer itself.
