@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "core_test_support.h"
+#include "notes_ranges.h"
 
 namespace {
+
+using calc::test::CheckedRanges;
+using calc::test::ExpectNotesListTheRanges;
 
 using calc::FieldWrite;
 using caphos::CorrectedCalciumClick;
@@ -104,5 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Fields, Corrected,
                              CorrectCase{"2.1", "1.2.3", nullptr},
                              // A sum beyond the range of a double.
                              CorrectCase{"1.79e308", "-1e308", nullptr}));
+
+// The plausible ranges in the clinical notes are the ones this core checks.
+TEST(CaphosNotes, ListTheCoresRanges) {
+    ExpectNotesListTheRanges("Mirobel", CheckedRanges().Add(caphos::kPlausibleRanges));
+}
 
 }  // namespace

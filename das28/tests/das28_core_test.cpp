@@ -7,8 +7,12 @@
 
 #include "checked_math.h"
 #include "core_test_support.h"
+#include "notes_ranges.h"
 
 namespace {
+
+using calc::test::CheckedRanges;
+using calc::test::ExpectNotesListTheRanges;
 
 using das28::Das28Activity;
 using das28::Das28Click;
@@ -138,6 +142,11 @@ TEST(Das28Score, FormulaRefusesItsDomainEdges) {
     EXPECT_THROW(das28::Das28Score(0, 0, Marker::Esr, 0), calc::CalcFailed);
     EXPECT_THROW(das28::Das28Score(0, 0, Marker::Crp, -1), calc::CalcFailed);
     EXPECT_EQ(das28::Das28Score(0, 0, Marker::Crp, 0), 1.10 * (0.0 + 0.0 + 0.0) + 1.15);
+}
+
+// The plausible ranges in the clinical notes are the ones this core checks.
+TEST(Das28Notes, ListTheCoresRanges) {
+    ExpectNotesListTheRanges("Tavrel", CheckedRanges().Add(das28::kPlausibleRanges));
 }
 
 }  // namespace

@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "core_test_support.h"
+#include "notes_ranges.h"
 
 namespace {
+
+using calc::test::CheckedRanges;
+using calc::test::ExpectNotesListTheRanges;
 
 using pneumonia::FindingsOf;
 using pneumonia::PneumoniaClassText;
@@ -207,6 +211,11 @@ TEST(PneumoniaClassText, ClassEdgesOnTheUnroundedTotal) {
             EXPECT_STREQ(got, text) << total;
         }
     }
+}
+
+// The plausible ranges in the clinical notes are the ones this core checks.
+TEST(PneumoniaNotes, ListTheCoresRanges) {
+    ExpectNotesListTheRanges("Ovidan", CheckedRanges().Add(pneumonia::kPlausibleRanges));
 }
 
 }  // namespace

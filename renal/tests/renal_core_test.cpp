@@ -8,8 +8,12 @@
 
 #include "checked_math.h"
 #include "core_test_support.h"
+#include "notes_ranges.h"
 
 namespace {
+
+using calc::test::CheckedRanges;
+using calc::test::ExpectNotesListTheRanges;
 
 using calc::FieldWrite;
 using calc::Outcome;
@@ -515,6 +519,24 @@ TEST(Formulas, StopWithoutAFiniteResult) {
     EXPECT_THROW(renal::CystatinEquation(renal::CystatinFormula::ChineseCombinedMale, 1, 2, 0),
                  calc::CalcFailed);
     EXPECT_EQ(renal::MdrdSixVariable(1, 50, 20, 0, false, false), 0.0);
+}
+
+// The plausible ranges in the clinical notes are the ones this core checks.
+TEST(RenalNotes, ListTheCoresRanges) {
+    CheckedRanges checked;
+    checked.Add(renal::kClearanceRanges)
+        .Add(renal::kCockcroftGaultRanges)
+        .Add(renal::kMdrdRanges)
+        .Add(renal::kDomesticRanges)
+        .Add(renal::kCystatinRanges);
+    // The domestic creatinine follows its unit list.
+    checked.listField = "Text19";
+    checked.listTexts.assign(std::begin(renal::kCreatinineUnitItems),
+                             std::end(renal::kCreatinineUnitItems));
+    checked.byListText = [](const std::string& unit) {
+        return renal::DomesticCreatinineRange(unit);
+    };
+    ExpectNotesListTheRanges("Kestrane", checked);
 }
 
 }  // namespace
