@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QStringList>
 #include <functional>
 #include <ranges>
 
+class QAbstractButton;
 class QComboBox;
 class QPushButton;
 class QWidget;
@@ -38,6 +40,11 @@ void ApplyClassicLook(QWidget* root, const QColor& buttonBack = ClassicButtonBac
 // All of the above for a whole form: the design fonts (SetUpForm), a fixed
 // single border, and the classic look (ApplyClassicLook).
 void SetUpClassicForm(QWidget* form, const QColor& buttonBack = ClassicButtonBack());
+
+// The Tab key stops at the chosen button of an option group only, however
+// the choice changes (the arrow keys move it within the group); the other
+// options take the focus by a click.
+void TabToChosenOnly(const QList<QAbstractButton*>& options);
 
 // Fills an editable pick-list with its items in order and shows `shown`
 // with no item selected. Typed text stays exactly as typed: no completion
