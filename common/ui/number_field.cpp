@@ -12,6 +12,9 @@
 namespace calc {
 namespace {
 
+// Set on a field while it shows a caution.
+const char* const kCaution = "calcCaution";
+
 // A line edit runs its validator on every change of its text, whatever
 // brought it (keys, an input method's commit, a paste, a drop, setText),
 // and takes the text the validator leaves. Folding there keeps the caret
@@ -62,7 +65,7 @@ class Caution : public QObject {
         if (field_->accessibleDescription() != tip) field_->setAccessibleDescription(tip);
         if (shown_ != text.has_value()) {
             shown_ = text.has_value();
-            field_->setProperty("calcCaution", shown_);
+            field_->setProperty(kCaution, shown_);
             Paint();
         }
     }
@@ -127,11 +130,11 @@ void SetUpNumberFields(QWidget* form, std::span<const FieldRange> ranges) {
 }
 
 bool HasCaution(const QLineEdit* field) {
-    return field->property("calcCaution").toBool();
+    return field->property(kCaution).toBool();
 }
 
 QString CautionOf(const QWidget* field) {
-    return field->property("calcCaution").toBool() ? field->toolTip() : QString();
+    return field->property(kCaution).toBool() ? field->toolTip() : QString();
 }
 
 }  // namespace calc
