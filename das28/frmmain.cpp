@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 
 #include "about_box.h"
 #include "about_tavrel.h"
+#include "classic_form.h"
 #include "das28_core.h"
 #include "frmpicture.h"
 #include "notes_window.h"
@@ -64,6 +64,7 @@ FrmMain::FrmMain(QWidget* parent)
 
     calc::FitLabelsToCaptions(
         {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7});
+    calc::TabToChosenOnly({ui->Option1, ui->Option2});
     Option_Click();
 
     connect(ui->CmdOperation, &QAbstractButton::clicked, this, &FrmMain::CmdOperation_Click);
@@ -103,10 +104,6 @@ void FrmMain::CmdOperation_Click() {
 }
 
 void FrmMain::Option_Click() {
-    // Tab stops at the chosen option only, as in an option group.
-    for (QRadioButton* option : {ui->Option1, ui->Option2}) {
-        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    }
     if (ui->Option2->isChecked()) {
         SetFieldState(ui->Text3, false);
         SetFieldState(ui->Text5, true);

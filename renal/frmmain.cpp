@@ -42,18 +42,6 @@ void SetUpPanel(QGroupBox* frame) {
     calc::FitLabelsToCaptions(frame->findChildren<QLabel*>());
 }
 
-// Tab stops at the chosen button of an option group only; the arrow keys
-// move the choice within the group.
-void TabToChosenOnly(QButtonGroup* group) {
-    const auto update = [group] {
-        for (QAbstractButton* option : group->buttons()) {
-            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-        }
-    };
-    update();
-    QObject::connect(group, &QButtonGroup::buttonToggled, group, update);
-}
-
 }  // namespace
 
 frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmmain>()) {
@@ -76,8 +64,8 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
             if (chosen) ShowSelectedPanel();
         });
     }
-    TabToChosenOnly(ui->MethodBar);
-    TabToChosenOnly(ui->BodyGroupChoice);
+    calc::TabToChosenOnly(ui->MethodBar->buttons());
+    calc::TabToChosenOnly(ui->BodyGroupChoice->buttons());
     connect(ui->Command1, &QPushButton::clicked, this, &frmmain::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &QWidget::close);
 
@@ -135,8 +123,8 @@ void frmmain::WireFrame4() {
     QComboBox* unit = frame4.ui->Combo2;
     calc::SetUpNumberField(frame4.ui->Text19,
                            [unit] { return DomesticCreatinineRange(calc::TextOf(unit)); }, {unit});
-    TabToChosenOnly(frame4.ui->SexChoice);
-    TabToChosenOnly(frame4.ui->AnalyserChoice);
+    calc::TabToChosenOnly(frame4.ui->SexChoice->buttons());
+    calc::TabToChosenOnly(frame4.ui->AnalyserChoice->buttons());
     // A click on the chosen option runs its handler too; a choice made
     // another way (a screen reader's press) on its toggle.
     for (QRadioButton* option : {frame4.ui->Option11, frame4.ui->Option12}) {

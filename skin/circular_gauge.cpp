@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "blend.h"
+
 namespace skin {
 
 namespace {
@@ -18,14 +20,6 @@ constexpr double kRadiansPerDegree = 3.14159 / 180;
 // Rounds to the nearest whole number, halves to the even neighbour.
 int RoundHalfEven(double x) {
     return static_cast<int>(std::nearbyint(x));
-}
-
-QColor Blend(const QColor& a, const QColor& b, double s) {
-    if (s <= 0) return a;
-    if (s >= 1) return b;
-    const auto channel = [s](int from, int to) { return RoundHalfEven(from * (1 - s) + to * s); };
-    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
-                  channel(a.blue(), b.blue()));
 }
 
 // The largest whole n >= 0 with n * n < limit, or -1 when there is none.
@@ -121,8 +115,10 @@ void CircularGauge::setThreeColor(bool on) {
 }
 
 QColor CircularGauge::sectorColour(double t) const {
-    if (!threeColor_) return Blend(start_, end_, t);
-    return t < 0.5 ? Blend(start_, middle_, 2 * t) : Blend(middle_, end_, 2 * t - 1);
+    // Each channel rounded halves to even.
+    if (!threeColor_) return Blend(start_, end_, t, Halves::ToEven);
+    return t < 0.5 ? Blend(start_, middle_, 2 * t, Halves::ToEven)
+                   : Blend(middle_, end_, 2 * t - 1, Halves::ToEven);
 }
 
 void CircularGauge::setCircleColor(const QColor& colour) {

@@ -104,6 +104,11 @@ QRect FormSkin::captionRect() const {
     return CaptionRect(width(), barHeight_, shown_);
 }
 
+PointerState FormSkin::pointerState() const {
+    if (pointer_ == PointerState::Idle && drag_) return drag_->state();
+    return pointer_;
+}
+
 // --- Following the window -------------------------------------------------
 
 void FormSkin::watchWindow() {
@@ -138,12 +143,16 @@ void FormSkin::measureBar() {
     barHeight_ = BarHeightFor(QFontMetrics(barFont_).height());
 }
 
+void FormSkin::updateBar() {
+    update(0, 0, width(), barHeight_);
+}
+
 void FormSkin::shortenCaption() {
     const QString caption =
         Shortened(window()->windowTitle(), QFontMetrics(barFont_), captionRect().width());
     if (caption == shownCaption_) return;
     shownCaption_ = caption;
-    update(0, 0, width(), barHeight_);
+    updateBar();
 }
 
 // The buttons and strips where the skin's size puts them, the caption
@@ -157,7 +166,7 @@ void FormSkin::placeParts() {
     rightStrip_->setGeometry(RightStripRect(size(), barHeight_));
     bottomStrip_->setGeometry(BottomStripRect(size()));
     shortenCaption();
-    update(0, 0, width(), barHeight_);
+    updateBar();
 }
 
 // Parts over the held controls; the caption buttons last, from the left, as
@@ -204,11 +213,9 @@ bool FormSkin::event(QEvent* event) {
             update();
             break;
         case QEvent::WindowTitleChange:
-            if (window() == this) shortenCaption();
-            break;
         case QEvent::WindowIconChange:
-            iconStale_ = true;
-            update(0, 0, width(), barHeight_);
+        case QEvent::WindowStateChange:
+            if (window() == this) followWindow(event);  // the skin is the window itself
             break;
         default:
             break;
@@ -221,24 +228,27 @@ bool FormSkin::eventFilter(QObject* watched, QEvent* event) {
         return stripEvent(static_cast<QWidget*>(watched), event);
     }
     if (watched == watchedHolder_ && event->type() == QEvent::Resize) fitToHolder();
-    if (watched == watchedWindow_) {
-        switch (event->type()) {
-            case QEvent::WindowTitleChange:
-                shortenCaption();
-                break;
-            case QEvent::WindowIconChange:
-                iconStale_ = true;
-                update(0, 0, width(), barHeight_);
-                break;
-            case QEvent::WindowStateChange:
-                // The maximise glyph and tooltip, the strips and the menu follow.
-                followWindowState();
-                break;
-            default:
-                break;
-        }
-    }
+    if (watched == watchedWindow_) followWindow(event);
     return QWidget::eventFilter(watched, event);
+}
+
+// The window's title, icon and state, as the bar shows them.
+void FormSkin::followWindow(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::WindowTitleChange:
+            shortenCaption();
+            break;
+        case QEvent::WindowIconChange:
+            iconStale_ = true;
+            updateBar();
+            break;
+        case QEvent::WindowStateChange:
+            // The maximise glyph and tooltip, the strips and the menu follow.
+            followWindowState();
+            break;
+        default:
+            break;
+    }
 }
 
 void FormSkin::resizeEvent(QResizeEvent* event) {
@@ -332,7 +342,7 @@ void FormSkin::mousePressEvent(QMouseEvent* event) {
             drag_ = new TitleDrag(window());
         }
         drag_->press(event->globalPosition().toPoint());
-        pointer_ = PointerState::WaitingToMove;
+        pointer_ = PointerState::Idle;  // the drag's press
     } else {
         pointer_ = PointerState::Pressed;
     }
@@ -341,13 +351,11 @@ void FormSkin::mousePressEvent(QMouseEvent* event) {
 void FormSkin::mouseMoveEvent(QMouseEvent* event) {
     showStrips();
     if (forwardToPart(event)) return;
-    if (pointer_ != PointerState::Idle && !(event->buttons() & Qt::LeftButton)) {
+    if (pointerState() != PointerState::Idle && !(event->buttons() & Qt::LeftButton)) {
         cancelPress();  // the window system kept the release (it ran a move of its own)
     }
-    if ((pointer_ == PointerState::WaitingToMove || pointer_ == PointerState::Moving) && drag_ &&
-        drag_->move(event->globalPosition().toPoint())) {
-        pointer_ = PointerState::Moving;
-    }
+    // A press on the bar: the drag follows the pointer.
+    if (pointer_ == PointerState::Idle && drag_) drag_->move(event->globalPosition().toPoint());
 }
 
 void FormSkin::mouseReleaseEvent(QMouseEvent* event) {
@@ -360,9 +368,9 @@ void FormSkin::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() != Qt::LeftButton) return;
-    const PointerState was = pointer_;
-    const bool click = (was == PointerState::WaitingToMove && drag_ && drag_->release()) ||
-                       (was == PointerState::Pressed && rect().contains(pos));
+    // A press on the bar not yet moved, or one on the body released over the skin.
+    const bool click = (pointer_ == PointerState::Idle && drag_ && drag_->release()) ||
+                       (pointer_ == PointerState::Pressed && rect().contains(pos));
     cancelPress();
     if (click) emit clicked();
 }
@@ -378,7 +386,7 @@ void FormSkin::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     // Without a maximise button the second click is a click like the first.
-    if (pointer_ == PointerState::Idle) mousePressEvent(event);
+    if (pointerState() == PointerState::Idle) mousePressEvent(event);
 }
 
 void FormSkin::pressCaptionButton(CaptionKind kind) {

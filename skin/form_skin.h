@@ -75,7 +75,7 @@ class FormSkin : public QWidget {
     // The space the caption may fill, and the caption as drawn there.
     QRect captionRect() const;
     QString shownCaption() const { return shownCaption_; }
-    PointerState pointerState() const { return pointer_; }
+    PointerState pointerState() const;
 
   signals:
     void clicked();  // a left click on the skin's own surface
@@ -93,8 +93,10 @@ class FormSkin : public QWidget {
   private:
     void watchWindow();
     void fitToHolder();
+    void followWindow(QEvent* event);
     void measureBar();
     void shortenCaption();
+    void updateBar();
     void placeParts();
     void raiseParts();
     void followWindowState();
@@ -110,13 +112,16 @@ class FormSkin : public QWidget {
     QColor colorFrom_;
     QColor customBackColor_;
 
-    int barHeight_ = 31;
-    QFont barFont_;  // the window's font in bold
+    int barHeight_ = kLeastBarHeight;  // measured from the font (measureBar)
+    QFont barFont_;                    // the window's font in bold
     QString shownCaption_;
     QPixmap icon_;  // the window's icon at 16 x 16, made on first paint
     bool iconStale_ = true;
     bool stripsShown_ = false;  // set by the first movement of the pointer
 
+    // The presses of the skin's own: on the body (Pressed) or a strip
+    // (Resizing). A press on the bar is the caption drag's (drag_), which
+    // keeps its state.
     PointerState pointer_ = PointerState::Idle;
     SkinPart grabbed_ = SkinPart::Body;  // the strip being dragged
     // A part that a press sent to the skin itself was passed on to.

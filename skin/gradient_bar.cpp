@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "blend.h"
+
 namespace skin {
 
 GradientBar::GradientBar(QWidget* parent) : QWidget(parent) {
@@ -41,11 +43,7 @@ void GradientBar::setBorder(bool border) {
 }
 
 QColor GradientBar::bandColour(int band) const {
-    const auto mix = [band](int from, int to) {
-        return qRound(from + (to - from) * band / double(kBands - 1));
-    };
-    return QColor(mix(start_.red(), end_.red()), mix(start_.green(), end_.green()),
-                  mix(start_.blue(), end_.blue()));
+    return Blend(start_, end_, band / double(kBands - 1));
 }
 
 // The band that covers the pixel `position` pixels after the start edge.

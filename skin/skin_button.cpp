@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "blend.h"
+
 namespace skin {
 
 namespace {
@@ -32,12 +34,6 @@ constexpr int kBevelCorner = 3;
 constexpr int kBevelRest = -15;
 constexpr int kBevelHover = 1;
 constexpr int kBevelDown = 24;
-
-QColor Mix(const QColor& a, const QColor& b, double towardsB) {
-    const auto channel = [towardsB](int x, int y) { return qRound(x + (y - x) * towardsB); };
-    return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
-                  channel(a.blue(), b.blue()));
-}
 
 // Cuts the square corners of `polygon` back by `cut` pixels along both of their
 // edges; the corners of a slanted edge stay sharp.
@@ -213,7 +209,7 @@ void SkinButton::paintXpFace(QPainter& painter, const QRegion& whole, const QReg
         shade.setColorAt(1, face.darker(104));
     } else {
         shade.setColorAt(0, Qt::white);
-        shade.setColorAt(0.45, Mix(face, Qt::white, 0.5));
+        shade.setColorAt(0.45, Blend(face, Qt::white, 0.5));
         shade.setColorAt(0.85, face);
         shade.setColorAt(1, face.darker(112));
     }
@@ -268,7 +264,7 @@ void SkinButton::paintBevelledFace(QPainter& painter, const QRegion& whole) cons
     const QRegion upperLeft(QPolygon{QPoint(0, 0), square[1], square[3]});
     const QRegion inner = area(1);
     const QRegion bands[] = {whole - inner, inner - area(2)};
-    const QColor light[] = {Mix(face, Qt::white, 0.8), Mix(face, Qt::white, 0.4)};
+    const QColor light[] = {Blend(face, Qt::white, 0.8), Blend(face, Qt::white, 0.4)};
     const QColor dark[] = {face.darker(220), face.darker(140)};
     for (int band = 0; band < 2; ++band) {
         painter.setClipRegion(bands[band] & upperLeft);

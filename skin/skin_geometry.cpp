@@ -7,7 +7,6 @@ namespace skin {
 
 namespace {
 
-constexpr int kLeastBarHeight = kIconSize + 15;
 constexpr int kBarBeyondFont = 10;
 constexpr int kCloseButtonInset = 24;  // from the right edge to the close button's left edge
 constexpr int kButtonPitch = 21;

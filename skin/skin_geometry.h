@@ -28,8 +28,11 @@ enum class SkinPart { Body, Bar, RightStrip, BottomStrip, Corner };
 
 inline constexpr int kIconSize = 16;
 inline constexpr int kButtonSize = 18;
+// The lowest bar, kept for small fonts.
+inline constexpr int kLeastBarHeight = kIconSize + 15;
 
-// The bar's height for a bold font whose line is `fontHeight` pixels high.
+// The bar's height for a bold font whose line is `fontHeight` pixels high
+// (at least kLeastBarHeight).
 int BarHeightFor(int fontHeight);
 
 // A caption button's place in a skin `width` wide; empty when it is off.

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "blend.h"
 #include "skin_texts.h"
 
 namespace skin {
@@ -53,12 +54,6 @@ QColor SchemeLight() {
 
 QColor Halved(const QColor& colour) {
     return QColor(colour.red() / 2, colour.green() / 2, colour.blue() / 2);
-}
-
-QColor Blend(const QColor& from, const QColor& to, double towardsTo) {
-    const auto channel = [towardsTo](int a, int b) { return qRound(a + (b - a) * towardsTo); };
-    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
-                  channel(from.blue(), to.blue()));
 }
 
 QString Shortened(const QString& text, const QFontMetrics& metrics, int space) {

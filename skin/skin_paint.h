@@ -20,7 +20,6 @@ QColor SchemeDark();
 QColor SchemeLight();
 
 QColor Halved(const QColor& colour);
-QColor Blend(const QColor& from, const QColor& to, double towardsTo);
 
 // The longest head of `text` that fits `space` with "..." after it, or the
 // whole text when it fits; nothing when not even the dots fit.

@@ -32,9 +32,19 @@ SIZES = {
 }
 KEYED = ['tavrel/wand.png', 'tavrel/door.png', 'tavrel/info.png', 'tavrel/explain.png']
 KEY = (255, 0, 255)
-GROUPS = ['common', 'tavrel', 'ovidan', 'lunfar', 'mirobel', 'kestrane']
-PROGRAMS = ['Tavrel', 'Mirobel', 'Kestrane', 'Ovidan', 'Lunfar']
 THEME_SIZES = [16, 24, 32, 48, 64, 128, 256]
+
+
+def listed_programs():
+    """The programs' names, from programs.list (the name, then the folder)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'programs.list')
+    with open(path, encoding='utf-8') as f:
+        return [line.split()[0] for line in f if line.strip() and not line.startswith('#')]
+
+
+PROGRAMS = listed_programs()
+# The resource groups: the shared one, and one a program named after it.
+GROUPS = ['common'] + [program.lower() for program in PROGRAMS]
 
 
 def at2x(p):

@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "core_test_support.h"
+#include "notes_ranges.h"
 #include "range_cases.h"
 
 namespace {
+
+using calc::test::CheckedRanges;
+using calc::test::ExpectNotesListTheRanges;
 
 using calc::FieldWrite;
 using caphos::CorrectedCalciumClick;
@@ -130,6 +134,13 @@ TEST(PlausibleRanges, EdgesAndTheConvertedValue) {
         {"Text4", "0", "超出常见范围 10～70 g/L，请核对"},
     };
     calc::ExpectCautions(caphos::kPlausibleRanges, cases);
+}
+
+// The plausible ranges in the clinical notes are the ones this core checks.
+TEST(CaphosNotes, ListTheCoresRanges) {
+    const CheckedRanges checked = CheckedRanges().Add(caphos::kPlausibleRanges);
+    ExpectNotesListTheRanges("Mirobel", checked);
+    calc::test::ExpectQuotedCautionsSaid("Mirobel", checked);
 }
 
 }  // namespace

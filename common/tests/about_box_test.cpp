@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QtTest>
+#include <utility>
 
-#include "about_lunfar.h"
-#include "about_mirobel.h"
-#include "about_ovidan.h"
-#include "about_tavrel.h"
+#include "about_programs.h"
 #include "form_probe.h"
 #include "program.h"
 
@@ -16,7 +14,31 @@ namespace {
 const QColor kBlue(0, 0, 255);
 const QColor kBlack(0, 0, 0);
 
+bool Has(const char* program) {
+    return calc::probe::AboutPrograms().count(program) > 0;
+}
+
+// A program's about box (one this build holds).
+calc::AboutInfo About(const char* program) {
+    return calc::probe::AboutPrograms().at(program)->info();
+}
+
+// The version of a program as its build declares it.
+QString Version(const char* program) {
+    return calc::probe::AboutPrograms().at(program)->version;
+}
+
 }  // namespace
+
+// A test function that shows one program's box is skipped in a build without
+// that program; so are the rows of a table (counted in rows_), and the whole
+// table when it is left without rows (an empty table is a fatal error).
+#define REQUIRE_PROGRAM(program) \
+    if (!Has(program)) QSKIP(program " is not in this build")
+#define PROGRAM_ROW(tag, program) \
+    if (Counted(program)) QTest::newRow(tag) << About(program)
+#define SKIP_WITHOUT_ROWS() \
+    if (std::exchange(rows_, 0) == 0) QSKIP("none of its programs is in this build")
 
 class AboutBoxTest : public calc::probe::GuardedTest {
     Q_OBJECT
@@ -39,14 +61,15 @@ class AboutBoxTest : public calc::probe::GuardedTest {
     void titleLines_data() {
         QTest::addColumn<calc::AboutInfo>("info");
         QTest::addColumn<QString>("line");
-        QTest::newRow("Tavrel") << das28::AboutTavrel()
-                                << QStringLiteral("关于Tavrel软件   版本 " TAVREL_VERSION);
-        QTest::newRow("Mirobel") << caphos::AboutMirobel()
-                                 << QStringLiteral("Mirobel计算版本 " MIROBEL_VERSION);
-        QTest::newRow("Ovidan") << pneumonia::AboutOvidan()
-                                << QStringLiteral("关于Ovidan软件   版本 " OVIDAN_VERSION);
-        QTest::newRow("Lunfar") << stone::AboutLunfar()
-                                << QStringLiteral("STONE score（Dorvanek）   版本 " LUNFAR_VERSION);
+        PROGRAM_ROW("Tavrel", "Tavrel")
+            << QStringLiteral("关于Tavrel软件   版本 ") + Version("Tavrel");
+        PROGRAM_ROW("Mirobel", "Mirobel")
+            << QStringLiteral("Mirobel计算版本 ") + Version("Mirobel");
+        PROGRAM_ROW("Ovidan", "Ovidan")
+            << QStringLiteral("关于Ovidan软件   版本 ") + Version("Ovidan");
+        PROGRAM_ROW("Lunfar", "Lunfar")
+            << QStringLiteral("STONE score（Dorvanek）   版本 ") + Version("Lunfar");
+        SKIP_WITHOUT_ROWS();
     }
     void titleLines() {
         QFETCH(calc::AboutInfo, info);
@@ -60,9 +83,10 @@ class AboutBoxTest : public calc::probe::GuardedTest {
 
     // A box given no version shows the application's.
     void versionComesFromTheApplication() {
+        REQUIRE_PROGRAM("Ovidan");
         const QString before = QCoreApplication::applicationVersion();
         QCoreApplication::setApplicationVersion(QStringLiteral("2.3.4"));
-        calc::AboutInfo info = pneumonia::AboutOvidan();
+        calc::AboutInfo info = About("Ovidan");
         info.version.clear();
         QCOMPARE(calc::AboutTitleLine(info), QString("关于Ovidan软件   版本 2.3.4"));
         QCoreApplication::setApplicationVersion(before);
@@ -73,12 +97,12 @@ class AboutBoxTest : public calc::probe::GuardedTest {
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QRect>("label2");
         QTest::addColumn<QRect>("line2");
-        QTest::newRow("Tavrel") << das28::AboutTavrel() << QSize(333, 103)
-                                << QRect(112, 48, 105, 17) << QRect(72, 96, 176, 1);
-        QTest::newRow("Ovidan") << pneumonia::AboutOvidan() << QSize(287, 103)
-                                << QRect(96, 48, 105, 17) << QRect(64, 96, 176, 1);
-        QTest::newRow("Lunfar") << stone::AboutLunfar() << QSize(453, 110)
-                                << QRect(104, 48, 257, 17) << QRect();
+        PROGRAM_ROW("Tavrel", "Tavrel")
+            << QSize(333, 103) << QRect(112, 48, 105, 17) << QRect(72, 96, 176, 1);
+        PROGRAM_ROW("Ovidan", "Ovidan")
+            << QSize(287, 103) << QRect(96, 48, 105, 17) << QRect(64, 96, 176, 1);
+        PROGRAM_ROW("Lunfar", "Lunfar") << QSize(453, 110) << QRect(104, 48, 257, 17) << QRect();
+        SKIP_WITHOUT_ROWS();
     }
     void windowAsDesigned() {
         QFETCH(calc::AboutInfo, info);
@@ -106,7 +130,8 @@ class AboutBoxTest : public calc::probe::GuardedTest {
     }
 
     void linksCarryTipsAndTheHand() {
-        calc::ShowAbout(das28::AboutTavrel());
+        REQUIRE_PROGRAM("Tavrel");
+        calc::ShowAbout(About("Tavrel"));
         QWidget* box = calc::OpenAboutBox();
         auto* label2 = Part<QLabel>(box, "Label2");
         QCOMPARE(label2->text(), QString("程序设计:Quenlor"));
@@ -119,7 +144,8 @@ class AboutBoxTest : public calc::probe::GuardedTest {
 
     // From Label2 over the background to Label3, then straight out of the window.
     void hoverMarksOneLinkAtATime() {
-        calc::ShowAbout(pneumonia::AboutOvidan());
+        REQUIRE_PROGRAM("Ovidan");
+        calc::ShowAbout(About("Ovidan"));
         QWidget* box = calc::OpenAboutBox();
         QVERIFY(QTest::qWaitForWindowExposed(box));
         auto* label2 = Part<QLabel>(box, "Label2");
@@ -152,7 +178,8 @@ class AboutBoxTest : public calc::probe::GuardedTest {
     }
 
     void theTitleLineDoesNotUnmark() {
-        calc::ShowAbout(caphos::AboutMirobel());
+        REQUIRE_PROGRAM("Mirobel");
+        calc::ShowAbout(About("Mirobel"));
         QWidget* box = calc::OpenAboutBox();
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QTest::mouseMove(Part<QWidget>(box, "Label2"));
@@ -164,16 +191,16 @@ class AboutBoxTest : public calc::probe::GuardedTest {
         QTest::addColumn<calc::AboutInfo>("info");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QByteArray>("url");
-        QTest::newRow("Tavrel mail")
-            << das28::AboutTavrel() << "Label2"
+        PROGRAM_ROW("Tavrel mail", "Tavrel")
+            << "Label2"
             << QByteArray(
                    "mailto:calc@quenlor.example?subject=%E8%AF%B7%E6%82%A8%E5%B8%AE%E5%BF%99");
-        QTest::newRow("Mirobel mail")
-            << caphos::AboutMirobel() << "Label2"
+        PROGRAM_ROW("Mirobel mail", "Mirobel")
+            << "Label2"
             << QByteArray(
                    "mailto:quenlor@quenlor.example?subject=%E8%AF%B7%E6%82%A8%E5%B8%AE%E5%BF%99");
-        QTest::newRow("Ovidan web")
-            << pneumonia::AboutOvidan() << "Label3" << QByteArray("http://www.quenlor.example");
+        PROGRAM_ROW("Ovidan web", "Ovidan") << "Label3" << QByteArray("http://www.quenlor.example");
+        SKIP_WITHOUT_ROWS();
     }
     void linkClicksOpenAndKeepTheBox() {
         QFETCH(calc::AboutInfo, info);
@@ -191,12 +218,13 @@ class AboutBoxTest : public calc::probe::GuardedTest {
     void closingClicks_data() {
         QTest::addColumn<calc::AboutInfo>("info");
         QTest::addColumn<QString>("part");  // empty: the background
-        QTest::newRow("linked background") << pneumonia::AboutOvidan() << QString();
-        QTest::newRow("linked title") << das28::AboutTavrel() << "Label1";
-        QTest::newRow("plain background") << stone::AboutLunfar() << QString();
-        QTest::newRow("plain title") << stone::AboutLunfar() << "Label1";
-        QTest::newRow("plain author") << stone::AboutLunfar() << "Label2";
-        QTest::newRow("plain web") << stone::AboutLunfar() << "Label3";
+        PROGRAM_ROW("linked background", "Ovidan") << QString();
+        PROGRAM_ROW("linked title", "Tavrel") << "Label1";
+        PROGRAM_ROW("plain background", "Lunfar") << QString();
+        PROGRAM_ROW("plain title", "Lunfar") << "Label1";
+        PROGRAM_ROW("plain author", "Lunfar") << "Label2";
+        PROGRAM_ROW("plain web", "Lunfar") << "Label3";
+        SKIP_WITHOUT_ROWS();
     }
     void closingClicks() {
         QFETCH(calc::AboutInfo, info);
@@ -216,10 +244,10 @@ class AboutBoxTest : public calc::probe::GuardedTest {
     // Escape closes the box as its close box does, in every program.
     void escapeCloses_data() {
         QTest::addColumn<calc::AboutInfo>("info");
-        QTest::newRow("Tavrel") << das28::AboutTavrel();
-        QTest::newRow("Mirobel") << caphos::AboutMirobel();
-        QTest::newRow("Ovidan") << pneumonia::AboutOvidan();
-        QTest::newRow("Lunfar") << stone::AboutLunfar();
+        for (const char* program : {"Tavrel", "Mirobel", "Ovidan", "Lunfar"}) {
+            PROGRAM_ROW(program, program);
+        }
+        SKIP_WITHOUT_ROWS();
     }
     void escapeCloses() {
         QFETCH(calc::AboutInfo, info);
@@ -234,7 +262,8 @@ class AboutBoxTest : public calc::probe::GuardedTest {
     }
 
     void aLinkClickThenTheBackground() {
-        calc::ShowAbout(das28::AboutTavrel());
+        REQUIRE_PROGRAM("Tavrel");
+        calc::ShowAbout(About("Tavrel"));
         QWidget* box = calc::OpenAboutBox();
         QTest::mouseClick(Part<QWidget>(box, "Label3"), Qt::LeftButton);
         QVERIFY(calc::OpenAboutBox());
@@ -244,7 +273,8 @@ class AboutBoxTest : public calc::probe::GuardedTest {
 
     // Press on a link, release over the background: no click on either.
     void aDragIsNoClick() {
-        calc::ShowAbout(pneumonia::AboutOvidan());
+        REQUIRE_PROGRAM("Ovidan");
+        calc::ShowAbout(About("Ovidan"));
         QWidget* box = calc::OpenAboutBox();
         QTest::mousePress(box, Qt::LeftButton, {},
                           Part<QWidget>(box, "Label2")->geometry().center());
@@ -254,7 +284,8 @@ class AboutBoxTest : public calc::probe::GuardedTest {
     }
 
     void thePlainVariantIgnoresThePointer() {
-        calc::ShowAbout(stone::AboutLunfar());
+        REQUIRE_PROGRAM("Lunfar");
+        calc::ShowAbout(About("Lunfar"));
         QWidget* box = calc::OpenAboutBox();
         QVERIFY(QTest::qWaitForWindowExposed(box));
         auto* label2 = Part<QLabel>(box, "Label2");
@@ -274,13 +305,13 @@ class AboutBoxTest : public calc::probe::GuardedTest {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QByteArray>("url");
-        QTest::newRow("Tavrel mail")
-            << das28::AboutTavrel() << "Label2" << QString(calc::kMakerSecondEmail)
+        PROGRAM_ROW("Tavrel mail", "Tavrel")
+            << "Label2" << QString(calc::kMakerSecondEmail)
             << QByteArray(
                    "mailto:calc@quenlor.example?subject=%E8%AF%B7%E6%82%A8%E5%B8%AE%E5%BF%99");
-        QTest::newRow("Ovidan web")
-            << pneumonia::AboutOvidan() << "Label3" << QString(calc::kMakerWebAddress)
-            << QByteArray("http://www.quenlor.example");
+        PROGRAM_ROW("Ovidan web", "Ovidan") << "Label3" << QString(calc::kMakerWebAddress)
+                                            << QByteArray("http://www.quenlor.example");
+        SKIP_WITHOUT_ROWS();
     }
     void linksAreFoundAndOpenedWithoutAMouse() {
         QFETCH(calc::AboutInfo, info);
@@ -307,9 +338,10 @@ class AboutBoxTest : public calc::probe::GuardedTest {
     void otherLinesAreText_data() {
         QTest::addColumn<calc::AboutInfo>("info");
         QTest::addColumn<QString>("label");
-        QTest::newRow("linked title") << pneumonia::AboutOvidan() << "Label1";
-        QTest::newRow("plain author") << stone::AboutLunfar() << "Label2";
-        QTest::newRow("plain web") << stone::AboutLunfar() << "Label3";
+        PROGRAM_ROW("linked title", "Ovidan") << "Label1";
+        PROGRAM_ROW("plain author", "Lunfar") << "Label2";
+        PROGRAM_ROW("plain web", "Lunfar") << "Label3";
+        SKIP_WITHOUT_ROWS();
     }
     void otherLinesAreText() {
         QFETCH(calc::AboutInfo, info);
@@ -325,10 +357,11 @@ class AboutBoxTest : public calc::probe::GuardedTest {
     }
 
     void oneBoxHoweverOftenAsked() {
-        calc::ShowAbout(pneumonia::AboutOvidan());
+        REQUIRE_PROGRAM("Ovidan");
+        calc::ShowAbout(About("Ovidan"));
         QWidget* first = calc::OpenAboutBox();
-        calc::ShowAbout(pneumonia::AboutOvidan());
-        calc::ShowAbout(pneumonia::AboutOvidan());
+        calc::ShowAbout(About("Ovidan"));
+        calc::ShowAbout(About("Ovidan"));
         QCOMPARE(calc::OpenAboutBox(), first);
         int boxes = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -339,26 +372,28 @@ class AboutBoxTest : public calc::probe::GuardedTest {
 
     // Marks and the title are those of a fresh load after the box was closed.
     void reopeningLoadsAfresh() {
-        calc::ShowAbout(caphos::AboutMirobel());
+        REQUIRE_PROGRAM("Mirobel");
+        calc::ShowAbout(About("Mirobel"));
         QWidget* box = calc::OpenAboutBox();
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QTest::mouseMove(Part<QWidget>(box, "Label2"));
         calc::CloseAbout();
         QVERIFY(!calc::OpenAboutBox());
-        calc::ShowAbout(caphos::AboutMirobel());
+        calc::ShowAbout(About("Mirobel"));
         box = calc::OpenAboutBox();
         QVERIFY(box);
         QCOMPARE(Part<QLabel>(box, "Label1")->text(),
-                 QStringLiteral("Mirobel计算版本 " MIROBEL_VERSION));
+                 QStringLiteral("Mirobel计算版本 ") + Version("Mirobel"));
         QCOMPARE(TextColour(Part<QLabel>(box, "Label2")), kBlack);
         QVERIFY(Part<QWidget>(box, "Line1")->isHidden());
     }
 
     void theBoxOutlivesTheWindowThatOpenedIt() {
+        REQUIRE_PROGRAM("Tavrel");
         auto* main = new QWidget;
         main->setAttribute(Qt::WA_DeleteOnClose);
         main->show();
-        calc::ShowAbout(das28::AboutTavrel());
+        calc::ShowAbout(About("Tavrel"));
         QPointer<QWidget> box = calc::OpenAboutBox();
         main->close();
         QTest::qWait(0);
@@ -383,7 +418,15 @@ class AboutBoxTest : public calc::probe::GuardedTest {
         return label->palette().color(QPalette::WindowText);
     }
 
+    // Whether the table being made gets a row for `program`, counting it.
+    bool Counted(const char* program) {
+        if (!Has(program)) return false;
+        ++rows_;
+        return true;
+    }
+
     QList<QUrl> opened;
+    int rows_ = 0;
 };
 
 int main(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,13 +54,28 @@ std::string ReadNotes() {
     return text.str();
 }
 
+// The programs' names, from programs.list (one a line: the name, then the
+// folder; "#" starts a comment line).
+std::vector<std::string> ListedPrograms() {
+    std::ifstream file(PROGRAMS_LIST_PATH);
+    std::vector<std::string> names;
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream words(line);
+        std::string name;
+        if (words >> name && name[0] != '#') names.push_back(name);
+    }
+    return names;
+}
+
 // The real document: every program's part is there, holds its formula,
 // sources, bands and ranges, and none of the other programs' parts.
 TEST(NotesOfProgram, EveryProgramsPartOfTheDocument) {
     const std::string notes = ReadNotes();
     ASSERT_FALSE(notes.empty()) << CLINICAL_NOTES_PATH;
-    const char* programs[] = {"Tavrel", "Mirobel", "Kestrane", "Ovidan", "Lunfar"};
-    for (const char* program : programs) {
+    const std::vector<std::string> programs = ListedPrograms();
+    ASSERT_EQ(programs.size(), 5u) << PROGRAMS_LIST_PATH;
+    for (const std::string& program : programs) {
         SCOPED_TRACE(program);
         const std::string part = calc::NotesOfProgram(notes, program);
         EXPECT_NE(part.find("## Intended use"), std::string::npos);
@@ -67,7 +83,7 @@ TEST(NotesOfProgram, EveryProgramsPartOfTheDocument) {
         EXPECT_NE(part.find("### Plausible ranges"), std::string::npos);
         EXPECT_NE(part.find("Source"), std::string::npos);
         EXPECT_EQ(part.find("## How these sources were checked"), std::string::npos);
-        for (const char* other : programs) {
+        for (const std::string& other : programs) {
             if (other != program) {
                 EXPECT_EQ(part.find(std::string("## ") + other + ":"), std::string::npos) << other;
             }

@@ -64,6 +64,20 @@ void SetUpClassicForm(QWidget* form, const QColor& buttonBack) {
     ApplyClassicLook(form, buttonBack);
 }
 
+void TabToChosenOnly(const QList<QAbstractButton*>& options) {
+    QList<QPointer<QAbstractButton>> group(options.begin(), options.end());
+    const auto update = [group] {
+        for (QAbstractButton* option : group) {
+            if (option)
+                option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    update();
+    for (QAbstractButton* option : options) {
+        QObject::connect(option, &QAbstractButton::toggled, option, update);
+    }
+}
+
 void FillPickList(QComboBox* combo, const QStringList& items, const QString& shown) {
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QStringList>
 #include <functional>
 #include <ranges>
 
+class QAbstractButton;
 class QComboBox;
 class QPushButton;
 class QWidget;
@@ -47,6 +49,11 @@ void SetUpClassicForm(QWidget* form, const QColor& buttonBack = ClassicButtonBac
 // The label a field shows beside it: its buddy label's text without the
 // closing colon; else its accessible name.
 QString LabelShown(const QWidget* field);
+
+// The Tab key stops at the chosen button of an option group only, however
+// the choice changes (the arrow keys move it within the group); the other
+// options take the focus by a click.
+void TabToChosenOnly(const QList<QAbstractButton*>& options);
 
 // Fills an editable pick-list with its items in order and shows `shown`
 // with no item selected. Typed text stays exactly as typed: no completion

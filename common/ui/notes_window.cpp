@@ -56,7 +56,7 @@ void PlaceBeside(QWidget* notes, const QWidget* mainWindow) {
 
 QWidget* MakeNotes(QWidget* mainWindow, const char* program) {
     auto* notes = new QWidget(mainWindow, Qt::Window);
-    notes->setObjectName(QStringLiteral("frmnotes"));
+    notes->setObjectName(QString::fromLatin1(kNotesName));
     notes->setAttribute(Qt::WA_DeleteOnClose);
     notes->setWindowTitle(CaptionShown(mainWindow) + QString::fromUtf8(kNotesTitleSuffix));
     MarkSecondaryWindow(notes);
@@ -119,8 +119,8 @@ void InstallClinicalNotes(QWidget* mainWindow, const char* program) {
 
 QWidget* OpenNotesWindow(const QWidget* mainWindow) {
     // Closed notes are deleted soon after; until then they are not open.
-    auto* notes =
-        mainWindow->findChild<QWidget*>(QStringLiteral("frmnotes"), Qt::FindDirectChildrenOnly);
+    auto* notes = mainWindow->findChild<QWidget*>(QString::fromLatin1(kNotesName),
+                                                  Qt::FindDirectChildrenOnly);
     return notes && notes->isVisible() ? notes : nullptr;
 }
 

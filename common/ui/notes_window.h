@@ -8,6 +8,8 @@ class QWidget;
 namespace calc {
 
 inline constexpr const char* kNotesTitleSuffix = " 临床说明";
+// The notes window's object name.
+inline constexpr const char* kNotesName = "frmnotes";
 
 // F1 in the main window opens the notes of `program` (its name as the
 // notes' section heading starts: "Tavrel"), or brings them to the front;

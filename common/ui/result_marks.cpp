@@ -29,6 +29,7 @@ QString StateOf(const QWidget* input) {
 
 const char* const kMarked = "calcOutOfDate";
 const char* const kToolTipBefore = "calcToolTipBeforeMark";
+const char* const kResultWatched = "calcResultWatched";
 const char* const kNeedsCheck = "calcNeedsCheck";
 const char* const kToolTipBeforeCheck = "calcToolTipBeforeCheck";
 const char* const kPaletteBeforeCheck = "calcPaletteBeforeCheck";
@@ -144,8 +145,8 @@ void ResultMarks::Watch(QWidget* input) {
 
 // A result the user can edit: an edit of the user's own ends the result.
 void ResultMarks::WatchResult(QWidget* field) {
-    if (field->property("calcResultWatched").toBool()) return;
-    field->setProperty("calcResultWatched", true);
+    if (field->property(kResultWatched).toBool()) return;
+    field->setProperty(kResultWatched, true);
     const auto changed = [this, field] { ResultChanged(field); };
     if (auto* edit = qobject_cast<QLineEdit*>(field)) {
         connect(edit, &QLineEdit::textChanged, this, changed);

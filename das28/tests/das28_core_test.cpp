@@ -7,9 +7,13 @@
 
 #include "checked_math.h"
 #include "core_test_support.h"
+#include "notes_ranges.h"
 #include "range_cases.h"
 
 namespace {
+
+using calc::test::CheckedRanges;
+using calc::test::ExpectNotesListTheRanges;
 
 using das28::Das28Activity;
 using das28::Das28Click;
@@ -160,6 +164,13 @@ TEST(PlausibleRanges, Edges) {
         {"Text5", "-0.1", "超出常见范围 0～500 mg/L，请核对"},
     };
     calc::ExpectCautions(das28::kPlausibleRanges, cases);
+}
+
+// The plausible ranges in the clinical notes are the ones this core checks.
+TEST(Das28Notes, ListTheCoresRanges) {
+    const CheckedRanges checked = CheckedRanges().Add(das28::kPlausibleRanges);
+    ExpectNotesListTheRanges("Tavrel", checked);
+    calc::test::ExpectQuotedCautionsSaid("Tavrel", checked);
 }
 
 }  // namespace

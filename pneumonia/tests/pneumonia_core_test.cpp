@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "core_test_support.h"
+#include "notes_ranges.h"
 #include "range_cases.h"
 
 namespace {
+
+using calc::test::CheckedRanges;
+using calc::test::ExpectNotesListTheRanges;
 
 using pneumonia::FindingsOf;
 using pneumonia::PneumoniaClassText;
@@ -240,6 +244,13 @@ TEST(PlausibleRanges, EdgesAndTheConvertedValue) {
         {"Text6", "74", "超出常见范围 6.5～8，请核对"},
     };
     calc::ExpectCautions(pneumonia::kPlausibleRanges, cases);
+}
+
+// The plausible ranges in the clinical notes are the ones this core checks.
+TEST(PneumoniaNotes, ListTheCoresRanges) {
+    const CheckedRanges checked = CheckedRanges().Add(pneumonia::kPlausibleRanges);
+    ExpectNotesListTheRanges("Ovidan", checked);
+    calc::test::ExpectQuotedCautionsSaid("Ovidan", checked);
 }
 
 }  // namespace

@@ -8,10 +8,14 @@
 
 #include "checked_math.h"
 #include "core_test_support.h"
+#include "notes_ranges.h"
 #include "range_cases.h"
 #include "reading_notes.h"
 
 namespace {
+
+using calc::test::CheckedRanges;
+using calc::test::ExpectNotesListTheRanges;
 
 using calc::FieldWrite;
 using calc::Outcome;
@@ -650,6 +654,25 @@ TEST(ReadingNotes, EachClickNotesWhatItReadOtherThanItLooks) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.outcome.notes, c.notes);
     }
+}
+
+// The plausible ranges in the clinical notes are the ones this core checks.
+TEST(RenalNotes, ListTheCoresRanges) {
+    CheckedRanges checked;
+    checked.Add(renal::kClearanceRanges)
+        .Add(renal::kCockcroftGaultRanges)
+        .Add(renal::kMdrdRanges)
+        .Add(renal::kDomesticRanges)
+        .Add(renal::kCystatinRanges);
+    // The domestic creatinine follows its unit list.
+    checked.listField = "Text19";
+    checked.listTexts.assign(std::begin(renal::kCreatinineUnitItems),
+                             std::end(renal::kCreatinineUnitItems));
+    checked.byListText = [](const std::string& unit) {
+        return renal::DomesticCreatinineRange(unit);
+    };
+    ExpectNotesListTheRanges("Kestrane", checked);
+    calc::test::ExpectQuotedCautionsSaid("Kestrane", checked);
 }
 
 }  // namespace

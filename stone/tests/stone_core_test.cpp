@@ -6,7 +6,12 @@
 #include <ostream>
 #include <string>
 
+#include "notes_ranges.h"
+
 namespace {
+
+using calc::test::CheckedRanges;
+using calc::test::ExpectNotesListTheRanges;
 
 using stone::StoneBandText;
 using stone::StoneChoices;
@@ -135,5 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RememberCase{"every list emptied", Initial(), StoneChoices{}, {2, 3, 3, 1, 3}},
                     RememberCase{
                         "items replace the points held", Initial(), AllZero(), {0, 0, 0, 0, 0}}));
+
+// Lunfar reads no numbers: its notes say so, and list no range.
+TEST(StoneNotes, ListNoRange) {
+    ExpectNotesListTheRanges("Lunfar", CheckedRanges());
+}
 
 }  // namespace
