@@ -19,16 +19,22 @@ constexpr const char* kThemedKinds[] = {"QAbstractButton",  "QToolButton",  "QCh
                                         "QTextEdit",        "QTextControl", "QLineEdit",
                                         "QComboBox"};
 
-void Apply(const QPalette& design) {
-    if (QApplication::palette() != design) QApplication::setPalette(design);
+bool Held(const QPalette& design) {
+    if (QApplication::palette() != design || QToolTip::palette() != design) return false;
     for (const char* kind : kThemedKinds) {
-        // A kind the desktop gave nothing of its own shares the program's.
-        const QPalette own = QApplication::palette(kind);
-        if (!own.isCopyOf(QApplication::palette()) && own != design) {
-            QApplication::setPalette(design, kind);
-        }
+        if (QApplication::palette(kind) != design) return false;
     }
-    if (QToolTip::palette() != design) QToolTip::setPalette(design);
+    return true;
+}
+
+// Every kind gets the design's palette of its own: Qt tells the controls of
+// a kind when their kind's palette is set, but not when a new palette of
+// the program's drops the kinds' palettes, so controls that took a theme's
+// palette for their kind would keep it.
+void Apply(const QPalette& design) {
+    QApplication::setPalette(design);
+    for (const char* kind : kThemedKinds) QApplication::setPalette(design, kind);
+    QToolTip::setPalette(design);
 }
 
 // A desktop whose theme changes while the program runs hands Qt its new
@@ -40,7 +46,7 @@ class PaletteKeeper : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ThemeChange && !applying_) {
+        if (event->type() == QEvent::ThemeChange && !applying_ && !Held(DesignPalette())) {
             applying_ = true;
             Apply(DesignPalette());
             applying_ = false;
