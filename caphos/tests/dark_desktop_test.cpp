@@ -38,7 +38,7 @@ class DarkDesktopTest : public calc::probe::GuardedTest {
     // The product is red on the grey of an inactive border by design (2.6:1).
     void theMainWindowReads() {
         QVERIFY(calc::probe::TextControlNames(window).contains("CmdEquals"));
-        QCOMPARE(calc::probe::FaintTexts(window, {{"Text5", 2.5}}), QStringList());
+        QCOMPARE(calc::probe::FaintTexts(window, {{"Text5", 2.5}}).join(", "), QString());
     }
 
     void theAboutBoxReads() {
@@ -47,7 +47,7 @@ class DarkDesktopTest : public calc::probe::GuardedTest {
         QVERIFY(box);
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QVERIFY(calc::probe::TextControlNames(box).contains("Label1"));
-        QCOMPARE(calc::probe::FaintTexts(box), QStringList());
+        QCOMPARE(calc::probe::FaintTexts(box).join(", "), QString());
     }
 };
 

@@ -38,7 +38,7 @@ class DarkDesktopTest : public calc::probe::GuardedTest {
 
     void theMainWindowReads() {
         QVERIFY(calc::probe::TextControlNames(window).contains("Command1"));
-        QCOMPARE(calc::probe::FaintTexts(window), QStringList());
+        QCOMPARE(calc::probe::FaintTexts(window).join(", "), QString());
     }
 
     // In the desktop's dark colours the buttons' light captions would sit on
@@ -59,7 +59,7 @@ class DarkDesktopTest : public calc::probe::GuardedTest {
         QVERIFY(box);
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QVERIFY(calc::probe::TextControlNames(box).contains("Label1"));
-        QCOMPARE(calc::probe::FaintTexts(box), QStringList());
+        QCOMPARE(calc::probe::FaintTexts(box).join(", "), QString());
     }
 };
 

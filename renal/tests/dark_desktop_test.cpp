@@ -30,7 +30,7 @@ class DarkDesktopTest : public calc::probe::GuardedTest {
     }
 
     // Each method button shows its panel; the Chinese-population factor's
-    // caption is red on the window's grey by design.
+    // caption is red on the window's grey by design (3:1).
     void everyPanelReads_data() {
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("panel");
@@ -51,7 +51,7 @@ class DarkDesktopTest : public calc::probe::GuardedTest {
         QTest::mouseClick(calc::probe::Child<QWidget>(window, qPrintable(method)), Qt::LeftButton);
         QTRY_VERIFY(calc::probe::Child<QWidget>(window, qPrintable(panel))->isVisible());
         QVERIFY(calc::probe::TextControlNames(window).contains(method));
-        QCOMPARE(calc::probe::FaintTexts(window, {{"Check3", 2.5}}), QStringList());
+        QCOMPARE(calc::probe::FaintTexts(window, {{"Check3", 2.5}}).join(", "), QString());
     }
 };
 

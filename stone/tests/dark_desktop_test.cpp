@@ -37,7 +37,7 @@ class DarkDesktopTest : public calc::probe::GuardedTest {
 
     void theMainWindowReads() {
         QVERIFY(calc::probe::TextControlNames(window).contains("Command1"));
-        QCOMPARE(calc::probe::FaintTexts(window), QStringList());
+        QCOMPARE(calc::probe::FaintTexts(window).join(", "), QString());
     }
 
     void theAboutBoxReads() {
@@ -46,7 +46,7 @@ class DarkDesktopTest : public calc::probe::GuardedTest {
         QVERIFY(box);
         QVERIFY(QTest::qWaitForWindowExposed(box));
         QVERIFY(calc::probe::TextControlNames(box).contains("Label1"));
-        QCOMPARE(calc::probe::FaintTexts(box), QStringList());
+        QCOMPARE(calc::probe::FaintTexts(box).join(", "), QString());
     }
 };
 
