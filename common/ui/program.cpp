@@ -12,12 +12,14 @@
 #include <QWidget>
 
 #include "accessibility.h"
+#include "design_palette.h"
 #include "modal_guard.h"
 #include "picture.h"
 
 namespace calc {
 
 void SetUpProgram(QApplication& app) {
+    UseDesignPalette(app);
     InstallAccessibility(app);
     InstallModalGuard(app);
 

@@ -14,6 +14,7 @@ constexpr int Twips(int twips) {
     return twips / 15;
 }
 
+// The design's light colours whatever the desktop's theme (UseDesignPalette);
 // Qt's own Chinese texts (the "确定" of message boxes, the context menus of
 // text fields), the substitutes for the Windows faces the forms name
 // ("宋体", "MS Sans Serif", "Verdana") and the default Chinese UI font;
