@@ -3,6 +3,7 @@
 #include "checked_math.h"
 #include "click.h"
 #include "number_text.h"
+#include "record.h"
 
 namespace renal {
 
@@ -14,6 +15,14 @@ namespace {
 // carries only the 15 significant digits a field would show.
 double ThroughText(double value) {
     return LenientValue(ResultText(value));
+}
+
+constexpr const char* kEgfrUnit = "ml/(min·1.73 m²)";
+constexpr const char* kUmolUnit = "μmol/L";
+
+Record EgfrRecord(const char* heading, const char* source, std::vector<RecordLine> inputs,
+                  double egfr) {
+    return {heading, std::move(inputs), {ResultLine("eGFR", egfr, 1, kEgfrUnit)}, source};
 }
 
 }  // namespace
@@ -145,6 +154,20 @@ Outcome MeasuredClearanceClick(const ClearanceFields& f) {
         const double serum = LenientValue(f.text2);
         const double clearance = MeasuredClearance(urine, volume, serum);
         out.writes.push_back({"Text6", ResultText(clearance)});
+        const char* groupCaption = f.option2   ? "儿童"
+                                   : f.option3 ? "成人男性"
+                                   : f.option4 ? "成人女性"
+                                               : "";
+        const char* groupField = f.option2 ? "Option2" : f.option3 ? "Option3" : "Option4";
+        out.record = Record{
+            kClearanceHeading,
+            {InputLine("Text1", "尿肌酐", f.text1, kUmolUnit),
+             InputLine("Text2", "血肌酐", f.text2, kUmolUnit),
+             InputLine("Text3", "每分钟尿量", f.text3, "ml/min"),
+             InputLine("Text4", "身高", f.text4, "cm"), InputLine("Text5", "体重", f.text5, "kg"),
+             InputLine(groupField, "人群", groupCaption)},
+            {ResultLine("内生肌酐清除率", clearance, 1, "ml/min")},
+            kClearanceSource};
 
         // Without height and weight the corrected clearance keeps whatever
         // it showed, even a value of earlier inputs.
@@ -161,7 +184,10 @@ Outcome MeasuredClearanceClick(const ClearanceFields& f) {
         }
         const double area = BodySurfaceArea(LenientValue(f.text4), LenientValue(f.text5), group);
         // The full-precision clearance, not its text.
-        out.writes.push_back({"Text7", ResultText(CorrectedClearance(clearance, area))});
+        const double corrected = CorrectedClearance(clearance, area);
+        out.writes.push_back({"Text7", ResultText(corrected)});
+        out.record->results.push_back(ResultLine("体表面积", area, 2, "m²"));
+        out.record->results.push_back(ResultLine("校正内生肌酐清除率", corrected, 1, kEgfrUnit));
     });
 }
 
@@ -173,6 +199,13 @@ Outcome CockcroftGaultClick(const CockcroftGaultFields& f) {
         const double estimate = CockcroftGault(LenientValue(f.text8), LenientValue(f.text9),
                                                LenientValue(f.text10), f.combo1);
         out.writes.push_back({"Text11", ResultText(estimate)});
+        out.record = Record{
+            kCockcroftGaultHeading,
+            {InputLine("Text8", "年龄", f.text8, "岁"), InputLine("Text9", "体重", f.text9, "kg"),
+             InputLine("Text10", "血肌酐", f.text10, kUmolUnit),
+             InputLine("Combo1", "性别", f.combo1)},
+            {ResultLine("肌酐清除率", estimate, 1, "ml/min")},
+            kCockcroftGaultSource};
     });
 }
 
@@ -191,6 +224,14 @@ Outcome MdrdClick(const MdrdFields& f) {
         const double g =
             MdrdSixVariable(creatinine, age, ureaNitrogen, albumin, f.check1, f.check2);
         out.writes.push_back({"Text12", ResultText(g)});
+        out.record = EgfrRecord(
+            kMdrdHeading, kMdrdSource,
+            {InputLine("Text13", "血肌酐", f.text13, kUmolUnit),
+             InputLine("Text14", "年龄", f.text14, "岁"),
+             InputLine("Text15", "血尿素氮", f.text15, "mmol/L"),
+             InputLine("Text16", "血白蛋白", f.text16, "g/L"),
+             YesNoLine("Check1", "女性", f.check1), YesNoLine("Check2", "黑人", f.check2)},
+            g);
     });
 }
 
@@ -218,13 +259,46 @@ Outcome DomesticEgfrClick(const DomesticFields& f) {
         }
         const double e = DomesticEgfr(creatinine, age, f.option9, analyser, f.check3);
         out.writes.push_back({"Text17", ResultText(e)});
+
+        // The unit as the list shows it, written as a clinician writes it.
+        std::string unit = f.combo2;
+        if (TextEquals(f.combo2, kUmolPerL)) unit = kUmolUnit;
+        if (TextEquals(f.combo2, kMgPerDl)) unit = "mg/dL";
+        std::vector<RecordLine> inputs{
+            InputLine("Text19", "血肌酐", f.text19, unit),
+            InputLine("Text18", "年龄", f.text18, "岁"),
+            InputLine(f.option9 ? "Option9" : "Option10", "性别", f.option9 ? "女" : "男"),
+        };
+        const MethodName* name = &kChineseMdrdName;
+        if (analyser == Analyser::First) {
+            inputs.push_back(InputLine("Option12", "肌酐测定", kFirstAnalyserCaption));
+        } else {
+            inputs.push_back(InputLine("Option11", "肌酐测定", kSecondAnalyserCaption));
+            inputs.push_back(YesNoLine("Check3", "中国人系数", f.check3));
+            name = f.check3 ? &kAbbreviatedMdrdChineseName : &kAbbreviatedMdrdName;
+        }
+        out.record = EgfrRecord(name->heading, name->source, std::move(inputs), e);
     });
 }
 
 Outcome CystatinClick(const CystatinFields& f) {
     return GuardClick([&](Outcome& out) {
         const std::optional<double> e = CystatinEgfr(f.combo3, f.text20, f.text23, f.text21);
-        if (e) out.writes.push_back({"Text22", ResultText(*e)});
+        if (!e) return;
+        out.writes.push_back({"Text22", ResultText(*e)});
+        // The formula is in the heading; those of cystatin C alone read
+        // neither creatinine nor age.
+        const CystatinFormula formula = *CystatinFormulaOf(f.combo3);
+        std::vector<RecordLine> inputs;
+        if (UsesCreatinineAndAge(formula)) {
+            inputs.push_back(InputLine("Text20", "血肌酐", f.text20, kUmolUnit));
+        }
+        inputs.push_back(InputLine("Text23", "胱抑素 C", f.text23, "mg/L"));
+        if (UsesCreatinineAndAge(formula)) {
+            inputs.push_back(InputLine("Text21", "年龄", f.text21, "岁"));
+        }
+        const MethodName& name = kCystatinNames[static_cast<int>(formula)];
+        out.record = EgfrRecord(name.heading, name.source, std::move(inputs), *e);
     });
 }
 

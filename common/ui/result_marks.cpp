@@ -24,6 +24,8 @@ QString StateOf(const QWidget* input) {
 }
 
 const char* const kMarked = "calcOutOfDate";
+
+ClickClock clickClock = nullptr;
 const char* const kToolTipBefore = "calcToolTipBeforeMark";
 
 }  // namespace
@@ -40,6 +42,10 @@ struct ResultMarks::Reading {
     }
 };
 
+void SetClickClock(ClickClock clock) {
+    clickClock = clock;
+}
+
 ResultMarks::ResultMarks(QWidget* form) : QObject(form), form_(form) {}
 
 ResultMarks::~ResultMarks() = default;
@@ -54,7 +60,11 @@ void ResultMarks::Apply(const ClickInputs& read, const Outcome& outcome,
     }
     // Recorded before the texts are written, so that the writes are known
     // as the click's own, and before any reminder the click shows.
-    LatestResult latest{{read.inputs.begin(), read.inputs.end()}, {}, read.source, read.method};
+    LatestResult latest{{read.inputs.begin(), read.inputs.end()},
+                        {},
+                        outcome.record,
+                        read.method,
+                        clickClock ? clickClock() : QDateTime::currentDateTime()};
     for (const FieldWrite& w : outcome.writes) {
         if (auto* field = form_->findChild<QWidget*>(FromStd(w.field))) {
             results_.insert(field, Result{reading, FromStd(*outcome.TextOf(w.field))});
@@ -66,7 +76,7 @@ void ResultMarks::Apply(const ClickInputs& read, const Outcome& outcome,
         results_.insert(field, Result{reading, FieldText(field)});
         if (!latest.written.contains(field)) latest.written << field;
     }
-    if (!latest.written.isEmpty()) latest_ = std::move(latest);
+    if (!latest.written.isEmpty()) latest_.insert(read.method, std::move(latest));
     Update();
     ApplyOutcome(form_, outcome);
 }
@@ -112,10 +122,15 @@ void ResultMarks::ResultChanged(QWidget* field) {
     results_.remove(field);
     MarkOutOfDate(field, false);
     // The user's text is no result to copy.
-    if (latest_) {
-        latest_->written.removeAll(field);
-        if (latest_->written.isEmpty()) latest_.reset();
+    for (LatestResult& latest : latest_) {
+        if (latest.written.contains(field)) latest.edited = true;
     }
+}
+
+const LatestResult* ResultMarks::latest() const {
+    const QString method = methodOnShow_ ? methodOnShow_() : QString();
+    const auto found = latest_.constFind(method);
+    return found == latest_.constEnd() ? nullptr : &*found;
 }
 
 void ResultMarks::Update() {
