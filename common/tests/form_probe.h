@@ -8,13 +8,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QTextEdit>
-#include <QToolTip>
 #include <QtTest>
 
 #include "program.h"
@@ -272,10 +272,15 @@ inline QStringList VisibleWindows() {
 
 // The key that copies the latest result with its inputs, pressed in `from`
 // (in a pick-list's text part).
-// The confirmation of a copy: the tool tip on show, and heard.
+// The confirmation of a copy: the tip on show, and heard.
 inline void VerifyCopyConfirmed(QWidget* window) {
-    QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("已复制结果和输入"));
+    QLabel* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("CopyConfirmation")) tip = qobject_cast<QLabel*>(w);
+    }
+    QVERIFY(tip);
+    QVERIFY(tip->isVisible());
+    QCOMPARE(tip->text(), QStringLiteral("已复制结果和输入"));
     QCOMPARE(Announced(window), QStringLiteral("已复制结果和输入"));
 }
 

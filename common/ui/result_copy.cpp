@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolTip>
 
 #include "accessibility.h"
@@ -57,6 +58,51 @@ QWidget* ConfirmationPlace(QWidget* window, const LatestResult& latest, QWidget*
         if (field && field->isVisible()) return field;
     }
     return window;
+}
+
+// A tool tip of its own: Qt's hides on any change of focus, such as the
+// one of a menu closing after its entry was chosen. A window apart from the
+// form (the form's children stay as they were), gone after a while.
+QPointer<QLabel> tip;
+
+void HideConfirmation() {
+    if (tip) tip->hide();
+}
+
+// The tip goes with the window whose copy it confirms.
+class ConfirmationFollower : public QObject {
+  public:
+    explicit ConfirmationFollower(QWidget* window) : QObject(window) {
+        window->installEventFilter(this);
+        QObject::connect(window, &QObject::destroyed, [] { HideConfirmation(); });
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Close) HideConfirmation();
+        return false;
+    }
+};
+
+void ShowConfirmation(QWidget* place, const QString& text) {
+    if (!tip) {
+        tip = new QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget);
+        tip->setObjectName(QString::fromLatin1(kConfirmationName));
+        tip->setAttribute(Qt::WA_ShowWithoutActivating);
+        tip->setPalette(QToolTip::palette());
+        tip->setFont(QToolTip::font());
+        tip->setForegroundRole(QPalette::ToolTipText);
+        tip->setBackgroundRole(QPalette::ToolTipBase);
+        tip->setAutoFillBackground(true);
+        tip->setFrameStyle(QFrame::Box | QFrame::Plain);
+        tip->setMargin(3);
+        auto* timer = new QTimer(tip);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, tip, &QWidget::hide);
+    }
+    tip->setText(text);
+    tip->adjustSize();
+    tip->move(place->mapToGlobal(QPoint(0, place->height())));
+    tip->show();
+    tip->findChild<QTimer*>()->start(kConfirmationMs);
 }
 
 }  // namespace
@@ -142,10 +188,7 @@ bool CopyResult(QWidget* window, const ResultMarks& marks, QWidget* at) {
 
     // Said where the user looks, without a box to close, and to a screen reader.
     const QString copied = QString::fromUtf8(kCopied);
-    QWidget* place = ConfirmationPlace(window, latest, at);
-    // The tip is a window of its own, not a child of the form.
-    QToolTip::showText(place->mapToGlobal(QPoint(0, place->height())), copied, nullptr, QRect(),
-                       kConfirmationMs);
+    ShowConfirmation(ConfirmationPlace(window, latest, at), copied);
     Announce(window, copied);
     return true;
 }
@@ -153,6 +196,7 @@ bool CopyResult(QWidget* window, const ResultMarks& marks, QWidget* at) {
 void InstallResultCopy(QWidget* window, const ResultMarks* marks,
                        const QList<QWidget*>& resultFields, const QString& program) {
     window->setProperty(kProgramName, program);
+    new ConfirmationFollower(window);
     // Ctrl+Shift+C is no key of the text fields, so it reaches the window
     // from inside a field or an editable list too.
     auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window);

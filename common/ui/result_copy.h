@@ -24,6 +24,8 @@ inline constexpr const char* kNothingToCopy = "尚无结果可复制";
 inline constexpr const char* kCopyOutOfDate = "结果未随输入更新，请重新计算后再复制";
 inline constexpr const char* kCopyEdited = "结果已被改动，请重新计算后再复制";
 inline constexpr const char* kCopied = "已复制结果和输入";
+// The window that confirms a copy, a tool tip of its own.
+inline constexpr const char* kConfirmationName = "CopyConfirmation";
 inline constexpr const char* kClickTimeLabel = "计算时间";
 inline constexpr const char* kNeedsCheck = "需核对";
 inline constexpr const char* kClinicalReferenceOnly = "仅供临床参考";

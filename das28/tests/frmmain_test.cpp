@@ -737,6 +737,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QCOMPARE(actions.size() > 1, ownEntries);
         actions.last()->trigger();
         verifyCopied(WorkedSummary());
+        calc::probe::VerifyCopyConfirmed(window);
         QCOMPARE(reminders, QStringList());
     }
 
@@ -765,6 +766,8 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QApplication::sendEvent(band, &rightClick);
         QTRY_COMPARE(shown, QStringList{QString::fromUtf8(calc::kCopyEntry)});
         verifyCopied(WorkedSummary());
+        // The tip stays after the menu has closed.
+        calc::probe::VerifyCopyConfirmed(window);
     }
 
     // F1 opens the clinical notes beside the window and active; F1 again
