@@ -5,6 +5,7 @@
 #include "checked_math.h"
 #include "click.h"
 #include "number_text.h"
+#include "record.h"
 
 namespace caphos {
 namespace {
@@ -31,10 +32,16 @@ ProductResult ProductClick(std::string_view text1, std::string_view text2) {
     result.outcome = calc::GuardClick([&](calc::Outcome& out) {
         const double calcium = calc::StrictOrFail(text1);
         const double phosphate = calc::StrictOrFail(text2);
-        const std::string product = calc::ResultText(CaPhosProduct(calcium, phosphate));
+        const double value = CaPhosProduct(calcium, phosphate);
+        const std::string product = calc::ResultText(value);
         out.writes.push_back({"Text5", product});
         // The gauge shows the product as displayed, rounded (halves to even).
         result.gauge = calc::WholeOrFail(product);
+        out.record = calc::Record{"钙磷乘积",
+                                  {calc::InputLine("Text1", "血钙", text1, "mmol/L"),
+                                   calc::InputLine("Text2", "血磷", text2, "mmol/L")},
+                                  {calc::ResultLine("钙磷乘积", value, 2, "mg²/dL²")},
+                                  kProductSource};
     });
     return result;
 }
@@ -43,7 +50,13 @@ calc::Outcome CorrectedCalciumClick(std::string_view text3, std::string_view tex
     return calc::GuardClick([&](calc::Outcome& out) {
         const double totalCalcium = calc::StrictOrFail(text3);
         const double albumin = calc::StrictOrFail(text4);
-        out.writes.push_back({"Text6", calc::ResultText(CorrectedCalcium(totalCalcium, albumin))});
+        const double corrected = CorrectedCalcium(totalCalcium, albumin);
+        out.writes.push_back({"Text6", calc::ResultText(corrected)});
+        out.record = calc::Record{"校正钙",
+                                  {calc::InputLine("Text3", "血清总钙", text3, "mmol/L"),
+                                   calc::InputLine("Text4", "血清白蛋白", text4, "g/L")},
+                                  {calc::ResultLine("校正钙", corrected, 2, "mmol/L")},
+                                  kCorrectedSource};
     });
 }
 

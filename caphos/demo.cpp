@@ -34,7 +34,7 @@ Demo::Demo(QWidget* parent)
     calc::FitLabelsToCaptions(findChildren<QLabel*>());
     calc::SetUpNumberFields(this, kPlausibleRanges);
     marks = new calc::ResultMarks(this);
-    calc::InstallResultCopy(this, marks, {ui->Text5, ui->Text6});
+    calc::InstallResultCopy(this, marks, {ui->Text5, ui->Text6}, QStringLiteral(PROGRAM_NAME));
     calc::InstallClinicalNotes(this, "Mirobel");
 
     connect(ui->CmdMultiply, &QAbstractButton::clicked, this, &Demo::CmdMultiply_Click);
@@ -52,13 +52,12 @@ void Demo::CmdMultiply_Click() {
     const ProductResult result = ProductClick(calc::TextOf(ui->Text1), calc::TextOf(ui->Text2));
     QList<QWidget*> gauge;
     if (result.gauge) gauge << ui->ProductGauge;
-    marks->Apply({{ui->Text1, ui->Text2}, QString::fromUtf8(kProductSource)}, result.outcome,
-                 gauge);
+    marks->Apply({{ui->Text1, ui->Text2}}, result.outcome, gauge);
     if (result.gauge) ui->ProductGauge->setValue(*result.gauge);
 }
 
 void Demo::CmdCorrect_Click() {
-    marks->Apply({{ui->Text3, ui->Text4}, QString::fromUtf8(kCorrectedSource)},
+    marks->Apply({{ui->Text3, ui->Text4}},
                  CorrectedCalciumClick(calc::TextOf(ui->Text3), calc::TextOf(ui->Text4)));
 }
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "record.h"
+
 namespace calc {
 
 // Shown when a click stops on a number it cannot read or a calculation
@@ -33,6 +35,9 @@ struct Outcome {
     std::vector<FieldWrite> writes;       // applied in order
     bool failed = false;                  // the click stopped after the writes above
     std::vector<InputNote> notes;         // the inputs read otherwise than they look
+    // What the click computed, for the copy into the record; none when it
+    // computed nothing.
+    std::optional<Record> record;
 
     // The text the click wrote last into a field, if any.
     std::optional<std::string> TextOf(const std::string& field) const {

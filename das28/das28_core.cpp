@@ -4,6 +4,7 @@
 #include "click.h"
 #include "number_text.h"
 #include "reading_notes.h"
+#include "record.h"
 
 namespace das28 {
 
@@ -50,7 +51,19 @@ Outcome Das28Click(const Das28Fields& f) {
         const std::string scoreText = ResultText(score);
         out.writes.push_back({"Text4", scoreText});
         // The band follows the score as shown, not the unrounded double.
-        out.writes.push_back({"Label6", Das28Activity(StrictOrFail(scoreText))});
+        const char* band = Das28Activity(StrictOrFail(scoreText));
+        out.writes.push_back({"Label6", band});
+
+        const char* name = esr ? "DAS28-ESR" : "DAS28-CRP";
+        Record record{std::string(name) + "（3 项）", {}, {}, kSource};
+        record.inputs = {
+            InputLine("Text1", "压痛关节数", f.text1, "个"),
+            InputLine("Text2", "肿胀关节数", f.text2, "个"),
+            esr ? InputLine("Text3", "ESR", f.text3, "mm/h")
+                : InputLine("Text5", "CRP", f.text5, "mg/L"),
+        };
+        record.results = {ResultLine(name, score, 2), TextLine("疾病活动度", band)};
+        out.record = std::move(record);
     });
 }
 

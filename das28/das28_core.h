@@ -30,7 +30,8 @@ struct Das28Fields {
 };
 
 // The click of the score button: writes "Text4" (the score) and "Label6"
-// (the band), or gives a reminder, or stops on a failed calculation.
+// (the band), or gives a reminder, or stops on a failed calculation. Its
+// record names the score by its marker, with the score to 2 decimals.
 calc::Outcome Das28Click(const Das28Fields& fields);
 
 // The published source of the score, in one line.

@@ -59,7 +59,7 @@ FrmMain::FrmMain(QWidget* parent)
     ui->CmdEnd->setPictures(ClosePictures());
     calc::SetUpNumberFields(this, kPlausibleRanges);
     marks = new calc::ResultMarks(this);
-    calc::InstallResultCopy(this, marks, {ui->Text4, ui->Label6});
+    calc::InstallResultCopy(this, marks, {ui->Text4, ui->Label6}, QStringLiteral(PROGRAM_NAME));
     calc::InstallClinicalNotes(this, "Tavrel");
 
     calc::FitLabelsToCaptions(
@@ -98,9 +98,7 @@ void FrmMain::CmdOperation_Click() {
     fields.text5 = calc::TextOf(ui->Text5);
     fields.marker = ui->Option1->isChecked() ? Marker::Esr : Marker::Crp;
     QLineEdit* marker = fields.marker == Marker::Esr ? ui->Text3 : ui->Text5;
-    marks->Apply(
-        {{ui->Option1, ui->Option2, ui->Text1, ui->Text2, marker}, QString::fromUtf8(kSource)},
-        Das28Click(fields));
+    marks->Apply({{ui->Option1, ui->Option2, ui->Text1, ui->Text2, marker}}, Das28Click(fields));
 }
 
 void FrmMain::Option_Click() {

@@ -20,7 +20,7 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     calc::FitLabelsToCaptions(findChildren<QLabel*>());
     calc::SetUpNumberFields(this, kPlausibleRanges);
     marks = new calc::ResultMarks(this);
-    calc::InstallResultCopy(this, marks, {ui->Label1, ui->Text11});
+    calc::InstallResultCopy(this, marks, {ui->Label1, ui->Text11}, QStringLiteral(PROGRAM_NAME));
     calc::InstallClinicalNotes(this, "Ovidan");
 
     connect(ui->Command1, &QPushButton::clicked, this, &frmmain::Command1_Click);
@@ -65,8 +65,7 @@ PneumoniaFields frmmain::Fields() const {
 void frmmain::Command1_Click() {
     marks->Apply({{ui->Combo1, ui->Text1, ui->Check1, ui->Check2, ui->Check3, ui->Check4,
                    ui->Check5, ui->Check6, ui->Check7, ui->Text2, ui->Text3, ui->Text4, ui->Text5,
-                   ui->Text6, ui->Text7, ui->Text8, ui->Text9, ui->Text10, ui->Check8},
-                  QString::fromUtf8(kSource)},
+                   ui->Text6, ui->Text7, ui->Text8, ui->Text9, ui->Text10, ui->Check8}},
                  PneumoniaClick(Fields()));
 }
 

@@ -3,6 +3,7 @@
 #include "click.h"
 #include "number_text.h"
 #include "reading_notes.h"
+#include "record.h"
 
 namespace pneumonia {
 
@@ -45,6 +46,38 @@ const char* PneumoniaClassText(double total) {
     return nullptr;
 }
 
+namespace {
+
+// The inputs in the order the window reads them, named as a clinician
+// writes them.
+std::vector<calc::RecordLine> RecordInputs(const PneumoniaFields& f) {
+    using calc::InputLine;
+    using calc::YesNoLine;
+    return {
+        InputLine("Combo1", "性别", f.combo1),
+        InputLine("Text1", "年龄", f.text1, "岁"),
+        YesNoLine("Check1", "常住养老院", f.check1),
+        YesNoLine("Check2", "肿瘤", f.check2),
+        YesNoLine("Check3", "肝病", f.check3),
+        YesNoLine("Check4", "充血性心力衰竭", f.check4),
+        YesNoLine("Check5", "肾脏病", f.check5),
+        YesNoLine("Check6", "脑血管病", f.check6),
+        YesNoLine("Check7", "神志改变", f.check7),
+        InputLine("Text2", "呼吸频率", f.text2, "次/分"),
+        InputLine("Text3", "收缩压", f.text3, "mmHg"),
+        InputLine("Text4", "体温", f.text4, "℃"),
+        InputLine("Text5", "脉搏", f.text5, "次/分"),
+        InputLine("Text6", "动脉血 pH", f.text6),
+        InputLine("Text7", "血尿素氮", f.text7, "mmol/L"),
+        InputLine("Text8", "血钠", f.text8, "mmol/L"),
+        InputLine("Text9", "血糖", f.text9, "mmol/L"),
+        InputLine("Text10", "PaO2", f.text10, "mmHg"),
+        YesNoLine("Check8", "胸腔积液", f.check8),
+    };
+}
+
+}  // namespace
+
 PneumoniaFindings FindingsOf(const PneumoniaFields& fields, std::vector<calc::InputNote>* notes) {
     std::vector<calc::InputNote> unused;
     std::vector<calc::InputNote>& noted = notes ? *notes : unused;
@@ -79,10 +112,16 @@ calc::Outcome PneumoniaClick(const PneumoniaFields& fields) {
     return calc::GuardClick([&fields](calc::Outcome& out) {
         const double total = PneumoniaTotal(FindingsOf(fields, &out.notes));
         out.writes.push_back({"Label1", calc::ResultText(total) + "分"});
+        calc::Record record{"肺炎严重指数（PSI）",
+                            RecordInputs(fields),
+                            {calc::ResultLine("PSI 评分", total, 0, "分")},
+                            kSource};
         // A negative total names no class; the result box keeps what it showed.
         if (const char* classText = PneumoniaClassText(total)) {
             out.writes.push_back({"Text11", classText});
+            record.results.push_back(calc::TextLine("风险分级", classText));
         }
+        out.record = std::move(record);
     });
 }
 

@@ -53,7 +53,9 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     ui->Label13->setText(FooterCaption());
     calc::SetUpNumberFields(ui->Frame1, kClearanceRanges);
     marks = new calc::ResultMarks(this);
-    calc::InstallResultCopy(this, marks, {ui->Text6, ui->Text7});
+    // The copy takes the result of the panel on show, never another's.
+    marks->SetMethodOnShow([this] { return MethodCaption(); });
+    calc::InstallResultCopy(this, marks, {ui->Text6, ui->Text7}, QStringLiteral(PROGRAM_NAME));
     calc::InstallClinicalNotes(this, "Kestrane");
     QTimer::singleShot(0, this, &frmmain::PlaceFooter);
 
@@ -167,7 +169,6 @@ void frmmain::Command1_Click() {
     f.option4 = ui->Option4->isChecked();
     marks->Apply({{ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Option2, ui->Option3,
                    ui->Option4},
-                  QString::fromUtf8(kClearanceSource),
                   MethodCaption()},
                  MeasuredClearanceClick(f));
 }
@@ -179,10 +180,7 @@ void frmmain::Command4_Click() {
     f.text10 = calc::TextOf(frame2.ui->Text10);
     f.combo1 = calc::TextOf(frame2.ui->Combo1);
     const Ui::Frame2& p = *frame2.ui;
-    marks->Apply({{p.Text8, p.Text9, p.Text10, p.Combo1},
-                  QString::fromUtf8(kCockcroftGaultSource),
-                  MethodCaption()},
-                 CockcroftGaultClick(f));
+    marks->Apply({{p.Text8, p.Text9, p.Text10, p.Combo1}, MethodCaption()}, CockcroftGaultClick(f));
 }
 
 void frmmain::Command5_Click() {
@@ -194,9 +192,7 @@ void frmmain::Command5_Click() {
     f.check1 = frame3.ui->Check1->isChecked();
     f.check2 = frame3.ui->Check2->isChecked();
     const Ui::Frame3& p = *frame3.ui;
-    marks->Apply({{p.Text13, p.Text14, p.Text15, p.Text16, p.Check1, p.Check2},
-                  QString::fromUtf8(kMdrdSource),
-                  MethodCaption()},
+    marks->Apply({{p.Text13, p.Text14, p.Text15, p.Text16, p.Check1, p.Check2}, MethodCaption()},
                  MdrdClick(f));
 }
 
@@ -215,7 +211,7 @@ void frmmain::Command7_Click() {
     QList<QWidget*> read{p.Text19,  p.Text18,   p.Combo2,  p.Option10,
                          p.Option9, p.Option12, p.Option11};
     if (f.option11) read << p.Check3;
-    marks->Apply({read, QString::fromUtf8(kDomesticSource), MethodCaption()}, DomesticEgfrClick(f));
+    marks->Apply({read, MethodCaption()}, DomesticEgfrClick(f));
 }
 
 void frmmain::Command10_Click() {
@@ -229,7 +225,7 @@ void frmmain::Command10_Click() {
     const auto formula = CystatinFormulaOf(f.combo3);
     QList<QWidget*> read{p.Combo3, p.Text23};
     if (formula && UsesCreatinineAndAge(*formula)) read << p.Text20 << p.Text21;
-    marks->Apply({read, QString::fromUtf8(kCystatinSource), MethodCaption()}, CystatinClick(f));
+    marks->Apply({read, MethodCaption()}, CystatinClick(f));
 }
 
 QString frmmain::MethodCaption() const {

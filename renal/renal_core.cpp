@@ -4,6 +4,7 @@
 #include "click.h"
 #include "number_text.h"
 #include "reading_notes.h"
+#include "record.h"
 
 namespace renal {
 
@@ -15,6 +16,14 @@ namespace {
 // carries only the 15 significant digits a field would show.
 double ThroughText(double value) {
     return LenientValue(ResultText(value));
+}
+
+constexpr const char* kEgfrUnit = "ml/(min·1.73 m²)";
+constexpr const char* kUmolUnit = "μmol/L";
+
+Record EgfrRecord(const char* heading, const char* source, std::vector<RecordLine> inputs,
+                  double egfr) {
+    return {heading, std::move(inputs), {ResultLine("eGFR", egfr, 1, kEgfrUnit)}, source};
 }
 
 }  // namespace
@@ -152,6 +161,20 @@ Outcome MeasuredClearanceClick(const ClearanceFields& f) {
         const double serum = ReadLenient(out.notes, "Text2", f.text2);
         const double clearance = MeasuredClearance(urine, volume, serum);
         out.writes.push_back({"Text6", ResultText(clearance)});
+        const char* groupCaption = f.option2   ? "儿童"
+                                   : f.option3 ? "成人男性"
+                                   : f.option4 ? "成人女性"
+                                               : "";
+        const char* groupField = f.option2 ? "Option2" : f.option3 ? "Option3" : "Option4";
+        out.record = Record{
+            kClearanceHeading,
+            {InputLine("Text1", "尿肌酐", f.text1, kUmolUnit),
+             InputLine("Text2", "血肌酐", f.text2, kUmolUnit),
+             InputLine("Text3", "每分钟尿量", f.text3, "ml/min"),
+             InputLine("Text4", "身高", f.text4, "cm"), InputLine("Text5", "体重", f.text5, "kg"),
+             InputLine(groupField, "人群", groupCaption)},
+            {ResultLine("内生肌酐清除率", clearance, 1, "ml/min")},
+            kClearanceSource};
 
         // Without height and weight the corrected clearance keeps whatever
         // it showed, even a value of earlier inputs.
@@ -170,7 +193,10 @@ Outcome MeasuredClearanceClick(const ClearanceFields& f) {
         const double weight = ReadLenient(out.notes, "Text5", f.text5);
         const double area = BodySurfaceArea(height, weight, group);
         // The full-precision clearance, not its text.
-        out.writes.push_back({"Text7", ResultText(CorrectedClearance(clearance, area))});
+        const double corrected = CorrectedClearance(clearance, area);
+        out.writes.push_back({"Text7", ResultText(corrected)});
+        out.record->results.push_back(ResultLine("体表面积", area, 2, "m²"));
+        out.record->results.push_back(ResultLine("校正内生肌酐清除率", corrected, 1, kEgfrUnit));
     });
 }
 
@@ -186,6 +212,13 @@ Outcome CockcroftGaultClick(const CockcroftGaultFields& f) {
         NoteUnlisted(out.notes, "Combo1", f.combo1, kSexItems, Quoted(kSexItems[1]));
         const double estimate = CockcroftGault(age, weight, creatinine, f.combo1);
         out.writes.push_back({"Text11", ResultText(estimate)});
+        out.record = Record{
+            kCockcroftGaultHeading,
+            {InputLine("Text8", "年龄", f.text8, "岁"), InputLine("Text9", "体重", f.text9, "kg"),
+             InputLine("Text10", "血肌酐", f.text10, kUmolUnit),
+             InputLine("Combo1", "性别", f.combo1)},
+            {ResultLine("肌酐清除率", estimate, 1, "ml/min")},
+            kCockcroftGaultSource};
     });
 }
 
@@ -204,6 +237,14 @@ Outcome MdrdClick(const MdrdFields& f) {
         const double g =
             MdrdSixVariable(creatinine, age, ureaNitrogen, albumin, f.check1, f.check2);
         out.writes.push_back({"Text12", ResultText(g)});
+        out.record = EgfrRecord(
+            kMdrdHeading, kMdrdSource,
+            {InputLine("Text13", "血肌酐", f.text13, kUmolUnit),
+             InputLine("Text14", "年龄", f.text14, "岁"),
+             InputLine("Text15", "血尿素氮", f.text15, "mmol/L"),
+             InputLine("Text16", "血白蛋白", f.text16, "g/L"),
+             YesNoLine("Check1", "女性", f.check1), YesNoLine("Check2", "黑人", f.check2)},
+            g);
     });
 }
 
@@ -233,6 +274,25 @@ Outcome DomesticEgfrClick(const DomesticFields& f) {
         }
         const double e = DomesticEgfr(creatinine, age, f.option9, analyser, f.check3);
         out.writes.push_back({"Text17", ResultText(e)});
+
+        // The unit as the list shows it, written as a clinician writes it.
+        std::string unit = f.combo2;
+        if (TextEquals(f.combo2, kUmolPerL)) unit = kUmolUnit;
+        if (TextEquals(f.combo2, kMgPerDl)) unit = "mg/dL";
+        std::vector<RecordLine> inputs{
+            InputLine("Text19", "血肌酐", f.text19, unit),
+            InputLine("Text18", "年龄", f.text18, "岁"),
+            InputLine(f.option9 ? "Option9" : "Option10", "性别", f.option9 ? "女" : "男"),
+        };
+        const MethodName* name = &kChineseMdrdName;
+        if (analyser == Analyser::First) {
+            inputs.push_back(InputLine("Option12", "肌酐测定", kFirstAnalyserCaption));
+        } else {
+            inputs.push_back(InputLine("Option11", "肌酐测定", kSecondAnalyserCaption));
+            inputs.push_back(YesNoLine("Check3", "中国人系数", f.check3));
+            name = f.check3 ? &kAbbreviatedMdrdChineseName : &kAbbreviatedMdrdName;
+        }
+        out.record = EgfrRecord(name->heading, name->source, std::move(inputs), e);
     });
 }
 
@@ -240,7 +300,21 @@ Outcome CystatinClick(const CystatinFields& f) {
     return GuardClick([&](Outcome& out) {
         const std::optional<double> e =
             CystatinEgfr(f.combo3, f.text20, f.text23, f.text21, &out.notes);
-        if (e) out.writes.push_back({"Text22", ResultText(*e)});
+        if (!e) return;
+        out.writes.push_back({"Text22", ResultText(*e)});
+        // The formula is in the heading; those of cystatin C alone read
+        // neither creatinine nor age.
+        const CystatinFormula formula = *CystatinFormulaOf(f.combo3);
+        std::vector<RecordLine> inputs;
+        if (UsesCreatinineAndAge(formula)) {
+            inputs.push_back(InputLine("Text20", "血肌酐", f.text20, kUmolUnit));
+        }
+        inputs.push_back(InputLine("Text23", "胱抑素 C", f.text23, "mg/L"));
+        if (UsesCreatinineAndAge(formula)) {
+            inputs.push_back(InputLine("Text21", "年龄", f.text21, "岁"));
+        }
+        const MethodName& name = kCystatinNames[static_cast<int>(formula)];
+        out.record = EgfrRecord(name.heading, name.source, std::move(inputs), *e);
     });
 }
 

@@ -127,6 +127,7 @@ struct ClearanceFields {
 
 // Command1: writes "Text6" (clearance), then "Text7" (corrected clearance)
 // when height and weight are both filled; otherwise Text7 keeps its text.
+// Its record also gives the body-surface area the correction used.
 calc::Outcome MeasuredClearanceClick(const ClearanceFields& fields);
 
 struct CockcroftGaultFields {
@@ -177,15 +178,58 @@ struct CystatinFields {
 // formula text is none of the eight.
 calc::Outcome CystatinClick(const CystatinFields& fields);
 
-// ---- The published sources of the five methods, in one line each.
+// ---- The names and published sources of the methods, as the summary for
+// the record gives them, in one line each.
+inline constexpr const char* kClearanceHeading = "内生肌酐清除率（24 小时尿）";
 inline constexpr const char* kClearanceSource =
     "creatinine clearance U × V / P, corrected to 1.73 m²";
+inline constexpr const char* kCockcroftGaultHeading = "Cockcroft-Gault 肌酐清除率";
 inline constexpr const char* kCockcroftGaultSource = "Cockcroft DW, Gault MH; Nephron, 1976";
+inline constexpr const char* kMdrdHeading = "MDRD eGFR";
 inline constexpr const char* kMdrdSource =
     "Levey AS et al.; Ann Intern Med, 1999 (six-variable MDRD)";
-inline constexpr const char* kDomesticSource = "Ma YC et al.; J Am Soc Nephrol, 2006";
-inline constexpr const char* kCystatinSource =
-    "Stevens LA et al.; Am J Kidney Dis, 2008 (formulas 1 and 2)";
+
+// The domestic panel: one equation for each analyser, the second with or
+// without its Chinese coefficient.
+struct MethodName {
+    const char* heading;
+    const char* source;
+};
+inline constexpr MethodName kChineseMdrdName{
+    "中国改良 MDRD eGFR",
+    "Ma YC et al.; J Am Soc Nephrol, 2006 (modified MDRD equation for Chinese patients)"};
+inline constexpr MethodName kAbbreviatedMdrdChineseName{
+    "简化 MDRD eGFR（中国人系数 1.233）",
+    "Ma YC et al.; J Am Soc Nephrol, 2006 (abbreviated MDRD equation, Chinese coefficient 1.233)"};
+inline constexpr MethodName kAbbreviatedMdrdName{
+    "简化 MDRD eGFR",
+    "four-variable MDRD Study equation (186 form, creatinine not traceable to IDMS)"};
+
+// The analyser options of the domestic panel, by their captions.
+inline constexpr const char* kFirstAnalyserCaption = "碱性苦味酸动力法Hatichi生化分析仪";
+inline constexpr const char* kSecondAnalyserCaption = "碱性苦味酸动力法BeckmanCX3生化分析仪";
+
+// The eight cystatin C formulas, in the order of kCystatinFormulaItems.
+inline constexpr MethodName kCystatinNames[] = {
+    {"胱抑素 C eGFR（公式 1：CKD-EPI 开发组，单用胱抑素 C）",
+     "Stevens LA et al.; Am J Kidney Dis, 2008 (cystatin C alone)"},
+    {"胱抑素 C eGFR（公式 2：CKD-EPI 开发组，胱抑素 C 联合肌酐，女性黑人）",
+     "Stevens LA et al.; Am J Kidney Dis, 2008 (cystatin C with creatinine, female, black)"},
+    {"胱抑素 C eGFR（公式 2：CKD-EPI 开发组，胱抑素 C 联合肌酐，男性黑人）",
+     "Stevens LA et al.; Am J Kidney Dis, 2008 (cystatin C with creatinine, male, black)"},
+    {"胱抑素 C eGFR（公式 2：CKD-EPI 开发组，胱抑素 C 联合肌酐，女性）",
+     "Stevens LA et al.; Am J Kidney Dis, 2008 (cystatin C with creatinine, female)"},
+    {"胱抑素 C eGFR（公式 2：CKD-EPI 开发组，胱抑素 C 联合肌酐，男性）",
+     "Stevens LA et al.; Am J Kidney Dis, 2008 (cystatin C with creatinine, male)"},
+    {"胱抑素 C eGFR（公式 3：中国 eGFR 课题协作组，单用胱抑素 C）",
+     "中国 eGFR 课题协作组的胱抑素 C 方程 86 × CysC^−1.132（原始文献未核实）"},
+    {"胱抑素 C eGFR（公式 4：中国 eGFR 课题协作组，胱抑素 C 联合肌酐，女性）",
+     "中国 eGFR 课题协作组的胱抑素 C 联合肌酐方程 169 × Scr^−0.608 × CysC^−0.63 × "
+     "年龄^−0.157 × 0.83（原始文献未核实）"},
+    {"胱抑素 C eGFR（公式 4：中国 eGFR 课题协作组，胱抑素 C 联合肌酐，男性）",
+     "中国 eGFR 课题协作组的胱抑素 C 联合肌酐方程 169 × Scr^−0.608 × CysC^−0.63 × "
+     "年龄^−0.157（原始文献未核实）"},
+};
 
 // ---- The plausible values of the number fields, for the window's cautions,
 // one table per panel. The two creatinine ranges match (10 umol/L is about

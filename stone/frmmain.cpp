@@ -20,7 +20,7 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     labels.removeOne(ui->Label3);
     calc::FitLabelsToCaptions(labels);
     marks = new calc::ResultMarks(this);
-    calc::InstallResultCopy(this, marks, {ui->Text1});
+    calc::InstallResultCopy(this, marks, {ui->Text1}, QStringLiteral(PROGRAM_NAME));
     calc::InstallClinicalNotes(this, "Lunfar");
 
     connect(ui->Command1, &QPushButton::clicked, this, &frmmain::Command1_Click);
@@ -50,9 +50,7 @@ StoneChoices frmmain::Choices() const {
 void frmmain::Command1_Click() {
     const StoneScore score = StoneClick(Choices(), factors);
     factors = score.factors;
-    marks->Apply(
-        {{ui->Combo1, ui->Combo2, ui->Combo3, ui->Combo4, ui->Combo5}, QString::fromUtf8(kSource)},
-        score.outcome);
+    marks->Apply({{ui->Combo1, ui->Combo2, ui->Combo3, ui->Combo4, ui->Combo5}}, score.outcome);
 }
 
 void frmmain::Command2_Click() {

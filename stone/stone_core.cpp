@@ -3,6 +3,7 @@
 #include "click.h"
 #include "number_text.h"
 #include "reading_notes.h"
+#include "record.h"
 
 namespace stone {
 namespace {
@@ -43,6 +44,12 @@ const char* StoneBandText(int total) {
     return "分。评价：低风险。";
 }
 
+const char* StoneBandName(int total) {
+    if (total >= 10) return "高风险";
+    if (total >= 6 && total <= 9) return "中度风险";
+    return "低风险";
+}
+
 std::string StoneResultText(int total) {
     return "美国耶鲁大学医学院急诊内科的Dorvanek 结石评分为：" + calc::ResultText(total) +
            StoneBandText(total);
@@ -52,8 +59,18 @@ StoneScore StoneClick(const StoneChoices& choices, const StoneFactors& held) {
     StoneScore score;
     std::vector<calc::InputNote> notes;
     score.factors = UpdateStoneFactors(choices, held, &notes);
-    score.outcome = calc::GuardClick([&score](calc::Outcome& out) {
-        out.writes.push_back({"Text1", StoneResultText(score.factors.Total())});
+    score.outcome = calc::GuardClick([&](calc::Outcome& out) {
+        const int total = score.factors.Total();
+        out.writes.push_back({"Text1", StoneResultText(total)});
+        out.record = calc::Record{"STONE 评分",
+                                  {calc::InputLine("Combo1", "性别", choices.sex),
+                                   calc::InputLine("Combo2", "疼痛持续时间", choices.painDuration),
+                                   calc::InputLine("Combo3", "人种", choices.race),
+                                   calc::InputLine("Combo4", "恶心或呕吐", choices.nausea),
+                                   calc::InputLine("Combo5", "血尿", choices.haematuria)},
+                                  {calc::ResultLine("STONE 评分", total, 0, "分"),
+                                   calc::TextLine("评价", StoneBandName(total))},
+                                  kSource};
     });
     score.outcome.notes = std::move(notes);
     return score;

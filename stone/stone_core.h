@@ -54,6 +54,9 @@ StoneFactors UpdateStoneFactors(const StoneChoices& choices, const StoneFactors&
 // The band text that follows the total.
 const char* StoneBandText(int total);
 
+// The band's own name ("中度风险"), as the summary for the record gives it.
+const char* StoneBandName(int total);
+
 // The sentence of the result box for a total.
 std::string StoneResultText(int total);
 
@@ -66,6 +69,6 @@ struct StoneScore {
 StoneScore StoneClick(const StoneChoices& choices, const StoneFactors& held);
 
 // The published source of the score, in one line.
-inline constexpr const char* kSource = "Moore CL et al.; BMJ, 2014 (the STONE score)";
+inline constexpr const char* kSource = "Moore CL et al.; BMJ, 2014;348:g2191 (the STONE score)";
 
 }  // namespace stone

@@ -62,10 +62,12 @@ const QStringList kProductSteps{"Text1=2.5", "Text2=1.6", "CmdMultiply"};
 const QStringList kCorrectedSteps{"Text3=2.1", "Text4=30", "CmdCorrect"};
 QString ProductSummary() {
     return QStringList{
+        "钙磷乘积",
         "Mirobel 版本 " + QStringLiteral(PROGRAM_VERSION),
-        "血钙浓度(mmol/L)：2.5",
-        "血磷浓度(mmol/L)：1.6",
-        "钙磷乘积：49.5356",
+        "计算时间：2026-03-05 09:07",
+        "血钙：2.5 mmol/L",
+        "血磷：1.6 mmol/L",
+        "钙磷乘积：49.54 mg²/dL²",
         "依据：Ca × P (mmol/L) × 12.3839 = mg²/dL²; targets: KDOQI bone metabolism guidelines, "
         "2003 and 2005",
         "仅供临床参考",
@@ -74,10 +76,12 @@ QString ProductSummary() {
 }
 QString CorrectedSummary() {
     return QStringList{
+        "校正钙",
         "Mirobel 版本 " + QStringLiteral(PROGRAM_VERSION),
-        "血清总钙测定值(mmol/L)：2.1",
-        "血清白蛋白测定值(g/L)：30",
-        "校正钙：2.3",
+        "计算时间：2026-03-05 09:07",
+        "血清总钙：2.1 mmol/L",
+        "血清白蛋白：30 g/L",
+        "校正钙：2.30 mmol/L",
         "依据：Payne RB et al.; Br Med J, 1973 (its SI form)",
         "仅供临床参考",
     }
@@ -155,8 +159,9 @@ class DemoTest : public calc::probe::GuardedTest {
 
     // The clipboard holds the summary, and a table with the result and the source.
     void VerifyCopied(const QString& summary, const char* result, const char* source) {
-        calc::probe::VerifyCopied(
-            summary, {Field(result)->text(), QString::fromUtf8(source).toHtmlEscaped()});
+        const QString rounded = result == QStringLiteral("Text5") ? "49.54" : "2.30";
+        calc::probe::VerifyCopied(summary,
+                                  {"<b>" + rounded, QString::fromUtf8(source).toHtmlEscaped()});
     }
 
   protected:
@@ -687,18 +692,20 @@ class DemoTest : public calc::probe::GuardedTest {
         } else {
             VerifyCopied(CorrectedSummary(), "Text6", caphos::kCorrectedSource);
         }
+        calc::probe::VerifyCopyConfirmed(window.get());
         QCOMPARE(FieldTexts(window.get()), texts);
         QCOMPARE(reminders, QStringList());
     }
 
-    // The caption is copied as shown, without its trailing blanks, also
-    // once the skin's click has dropped them; the start-up texts are read as
-    // any others.
-    void theCaptionAndStartUpTextsAreCopiedAsShown() {
-        const QString expected = QStringList{"Mirobel 版本 " + QStringLiteral(PROGRAM_VERSION),
-                                             "血钙浓度(mmol/L)：0",
-                                             "血磷浓度(mmol/L)：0",
-                                             "钙磷乘积：0",
+    // The summary is the same whatever the caption shows (the skin's click
+    // drops its trailing blanks); the start-up texts are read as any others.
+    void theStartUpTextsAreCopiedAsRead() {
+        const QString expected = QStringList{"钙磷乘积",
+                                             "Mirobel 版本 " + QStringLiteral(PROGRAM_VERSION),
+                                             "计算时间：2026-03-05 09:07",
+                                             "血钙：0 mmol/L（需核对：超出常见范围 1～4.5 mmol/L）",
+                                             "血磷：0 mmol/L（需核对：超出常见范围 0.2～5 mmol/L）",
+                                             "钙磷乘积：0.00 mg²/dL²",
                                              "依据：" + QString::fromUtf8(caphos::kProductSource),
                                              "仅供临床参考"}
                                      .join('\n');
@@ -710,6 +717,46 @@ class DemoTest : public calc::probe::GuardedTest {
         QApplication::clipboard()->setText("before");
         calc::probe::PressCopyKey(Field("Text1"));
         QCOMPARE(QApplication::clipboard()->text(), expected);
+    }
+
+    // Results are rounded half away from zero from the value computed, not
+    // from its 15-digit text: 2.125 is an exact half and goes up; 2.675 is
+    // just below its half as a double and goes down, though its text ends
+    // in 5.
+    void theCorrectedCalciumIsRoundedFromItsValue_data() {
+        QTest::addColumn<QString>("calcium");
+        QTest::addColumn<QString>("albumin");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("an exact half") << "2.125"
+                                       << "40"
+                                       << "2.125"
+                                       << "校正钙：2.13 mmol/L";
+        QTest::newRow("just below a half") << "2.675"
+                                           << "40"
+                                           << "2.675"
+                                           << "校正钙：2.67 mmol/L";
+        QTest::newRow("computed just below a half") << "2.1"
+                                                    << "39.75"
+                                                    << "2.105"
+                                                    << "校正钙：2.10 mmol/L";
+        QTest::newRow("computed just above a half") << "2.2"
+                                                    << "39.25"
+                                                    << "2.215"
+                                                    << "校正钙：2.22 mmol/L";
+    }
+    void theCorrectedCalciumIsRoundedFromItsValue() {
+        QFETCH(QString, calcium);
+        QFETCH(QString, albumin);
+        for (const QString& step :
+             {"Text3=" + calcium, "Text4=" + albumin, QString("CmdCorrect")}) {
+            Step(step);
+        }
+        QTEST(Field("Text6")->text(), "shown");
+        calc::probe::PressCopyKey(Field("Text3"));
+        const QStringList lines = QApplication::clipboard()->text().split('\n');
+        QVERIFY(lines.size() > 5);
+        QTEST(lines[5], "copied");
     }
 
     // Without a result, or when the latest one no longer matches its inputs,
@@ -724,7 +771,11 @@ class DemoTest : public calc::probe::GuardedTest {
         QTest::newRow("only an unreadable calcium")
             << QStringList{"Text1=abc", "CmdMultiply"} << none;
         // The gauge beside it is no result to copy on its own.
-        QTest::newRow("the user's own product") << kProductSteps + QStringList{"Text5=80"} << none;
+        const QString edited = QString::fromUtf8(calc::kCopyEdited);
+        QTest::newRow("the product typed over")
+            << kProductSteps + QStringList{"Text5=80"} << edited;
+        QTest::newRow("the corrected calcium typed over")
+            << kCorrectedSteps + QStringList{"Text6=2.5"} << edited;
         QTest::newRow("the calcium changed after the product")
             << kProductSteps + QStringList{"Text1=2.6"} << outOfDate;
         QTest::newRow("the albumin changed after the correction")

@@ -23,10 +23,18 @@
 
 namespace calc::probe {
 
+// The time every click of a window test is made at, so that a summary is
+// one literal text.
+inline QDateTime ProbeClickTime() {
+    return QDateTime(QDate(2026, 3, 5), QTime(9, 7, 30));
+}
+inline constexpr const char* kProbeClickTime = "计算时间：2026-03-05 09:07";
+
 // The application as the window tests need it: the programs' own start-up,
-// and a run that goes on when the last window closes (the tests close it
-// many times).
+// a run that goes on when the last window closes (the tests close it many
+// times), and the clicks at ProbeClickTime.
 inline void PrepareApplication() {
+    SetClickClock(&ProbeClickTime);
 #ifdef PROGRAM_VERSION
     QCoreApplication::setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
 #endif
@@ -314,6 +322,18 @@ inline QStringList VisibleWindows() {
 
 // The key that copies the latest result with its inputs, pressed in `from`
 // (in a pick-list's text part).
+// The confirmation of a copy: the tip on show, and heard.
+inline void VerifyCopyConfirmed(QWidget* window) {
+    QLabel* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("CopyConfirmation")) tip = qobject_cast<QLabel*>(w);
+    }
+    QVERIFY(tip);
+    QVERIFY(tip->isVisible());
+    QCOMPARE(tip->text(), QStringLiteral("已复制结果和输入"));
+    QCOMPARE(Announced(window), QStringLiteral("已复制结果和输入"));
+}
+
 inline void PressCopyKey(QWidget* from) {
     if (auto* list = qobject_cast<QComboBox*>(from); list && list->lineEdit()) {
         from = list->lineEdit();

@@ -400,23 +400,28 @@ class SafeInputTest : public calc::probe::GuardedTest {
         form->marks->Apply({{form->c}}, out);
     }
 
-    // The copy: a result the user has typed over is not part of it, and
-    // with every result typed over there is nothing to copy.
+    // The copy: a result the user has typed over is refused, never copied
+    // in part, until a click computes it again.
     void anEditedResultIsNotCopied() {
         form->a->setText(QStringLiteral("2"));
         form->b->setText(QStringLiteral("3"));
         calc::Outcome out;
         out.writes.push_back({"Result", "23"});
-        form->marks->Apply({{form->a, form->b}, QStringLiteral("test source")}, out);
+        out.record = calc::Record{"测试", {}, {calc::TextLine("结果", "23")}, "test source"};
+        form->marks->Apply({{form->a, form->b}}, out);
         QApplication::clipboard()->setText(QStringLiteral("before"));
         QVERIFY(calc::CopyResult(form.get(), *form->marks));
         QVERIFY(QApplication::clipboard()->text().contains(
-            QStringLiteral("\n23\n依据：test source\n")));
+            QStringLiteral("\n结果：23\n依据：test source\n")));
         calc::probe::RetypeThroughInputMethod(form->result, QStringLiteral("24"));
         QApplication::clipboard()->setText(QStringLiteral("before"));
         QVERIFY(!calc::CopyResult(form.get(), *form->marks));
-        QCOMPARE(reminders, QStringList{QString::fromUtf8(calc::kNothingToCopy)});
+        QCOMPARE(reminders, QStringList{QString::fromUtf8(calc::kCopyEdited)});
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+        reminders.clear();
+        form->marks->Apply({{form->a, form->b}}, out);
+        QVERIFY(calc::CopyResult(form.get(), *form->marks));
+        QCOMPARE(reminders, QStringList());
     }
 
     // Marks change no text and show no reminder.

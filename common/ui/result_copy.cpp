@@ -14,7 +14,12 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolTip>
 
+#include "accessibility.h"
+#include "caution_texts.h"
+#include "number_field.h"
 #include "remind.h"
 #include "result_marks.h"
 
@@ -22,63 +27,86 @@ namespace calc {
 namespace {
 
 const char* const kCopyAction = "calcCopyAction";
-
-QString WithoutColon(QString text) {
-    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A))) text.chop(1);
-    return text.trimmed();
-}
-
-// The label shown for a field: its buddy label, as on screen.
-QString BuddyLabelOf(const QWidget* field) {
-    for (const QLabel* label : field->window()->findChildren<QLabel*>()) {
-        if (label->buddy() == field) return WithoutColon(label->text());
-    }
-    return {};
-}
-
-// A result's label: its buddy label, or the name its form gives it (kept
-// in the description once a label result is read by its text).
-QString ResultLabelOf(const QWidget* field) {
-    QString label = BuddyLabelOf(field);
-    if (label.isEmpty() && qobject_cast<const QLabel*>(field)) {
-        label = field->accessibleDescription();
-    } else if (label.isEmpty()) {
-        label = field->accessibleName();
-    }
-    return WithoutColon(label);
-}
-
-QString TextShown(const QWidget* field) {
-    return FieldText(field);
-}
-
-// Whether a result is shown as a text: a gauge beside a result shows the
-// same value as a picture, and has no line of its own.
-bool ShowsText(const QWidget* field) {
-    return qobject_cast<const QLineEdit*>(field) || qobject_cast<const QComboBox*>(field) ||
-           qobject_cast<const QPlainTextEdit*>(field) || qobject_cast<const QTextEdit*>(field) ||
-           qobject_cast<const QLabel*>(field);
-}
-
-// An input as the summary says it; none for an option not chosen or one
-// without a caption.
-std::optional<SummaryLine> InputLine(const QWidget* input) {
-    // A choice the window hides does not apply (Kestrane's coefficient for
-    // the other analyser).
-    if (input->isHidden()) return std::nullopt;
-    if (auto* check = qobject_cast<const QCheckBox*>(input)) {
-        return SummaryLine{WithoutColon(check->text()),
-                           check->isChecked() ? QStringLiteral("是") : QStringLiteral("否")};
-    }
-    if (auto* option = qobject_cast<const QAbstractButton*>(input)) {
-        if (!option->isChecked() || option->text().trimmed().isEmpty()) return std::nullopt;
-        return SummaryLine{QString(), option->text().trimmed()};
-    }
-    return SummaryLine{BuddyLabelOf(input), TextShown(input)};
-}
+const char* const kProgramName = "calcProgramName";
+// How long the confirmation of a copy shows.
+constexpr int kConfirmationMs = 2000;
 
 QString LineText(const SummaryLine& line) {
-    return line.label.isEmpty() ? line.text : line.label + QStringLiteral("：") + line.text;
+    return line.label + QStringLiteral("：") + line.text;
+}
+
+// An input line as the copy gives it: with the caution its field shows.
+SummaryLine InputLineOf(const QWidget* window, const RecordLine& line) {
+    SummaryLine input{FromStd(line.label), FromStd(line.text)};
+    const QWidget* field = window->findChild<QWidget*>(FromStd(line.field));
+    if (field) {
+        QString caution = CautionOf(field);
+        // "需核对" already asks for the check the caution closes with.
+        const QString pleaseCheck = QString::fromUtf8(kPleaseCheck);
+        if (caution.endsWith(pleaseCheck)) caution.chop(pleaseCheck.size());
+        if (!caution.isEmpty()) {
+            input.text += QStringLiteral("（") + QString::fromUtf8(kNeedsCheck) +
+                          QStringLiteral("：") + caution + QStringLiteral("）");
+        }
+    }
+    return input;
+}
+
+// Where the user looks: the result field of the menu, the focused control
+// of the window, or the first result.
+QWidget* ConfirmationPlace(QWidget* window, const LatestResult& latest, QWidget* at) {
+    if (at) return at;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == window) return focus;
+    for (const QPointer<QWidget>& field : latest.written) {
+        if (field && field->isVisible()) return field;
+    }
+    return window;
+}
+
+// A tool tip of its own: Qt's hides on any change of focus, such as the
+// one of a menu closing after its entry was chosen. A window apart from the
+// form (the form's children stay as they were), gone after a while.
+QPointer<QLabel> tip;
+
+void HideConfirmation() {
+    if (tip) tip->hide();
+}
+
+// The tip goes with the window whose copy it confirms.
+class ConfirmationFollower : public QObject {
+  public:
+    explicit ConfirmationFollower(QWidget* window) : QObject(window) {
+        window->installEventFilter(this);
+        QObject::connect(window, &QObject::destroyed, [] { HideConfirmation(); });
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Close) HideConfirmation();
+        return false;
+    }
+};
+
+void ShowConfirmation(QWidget* place, const QString& text) {
+    if (!tip) {
+        tip = new QLabel(nullptr, Qt::ToolTip | Qt::BypassGraphicsProxyWidget);
+        tip->setObjectName(QString::fromLatin1(kConfirmationName));
+        tip->setAttribute(Qt::WA_ShowWithoutActivating);
+        tip->setPalette(QToolTip::palette());
+        tip->setFont(QToolTip::font());
+        tip->setForegroundRole(QPalette::ToolTipText);
+        tip->setBackgroundRole(QPalette::ToolTipBase);
+        tip->setAutoFillBackground(true);
+        tip->setFrameStyle(QFrame::Box | QFrame::Plain);
+        tip->setMargin(3);
+        auto* timer = new QTimer(tip);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, tip, &QWidget::hide);
+    }
+    tip->setText(text);
+    tip->adjustSize();
+    tip->move(place->mapToGlobal(QPoint(0, place->height())));
+    tip->show();
+    tip->findChild<QTimer*>()->start(kConfirmationMs);
 }
 
 }  // namespace
@@ -90,7 +118,8 @@ QString CaptionShown(const QWidget* window) {
 }
 
 QString ResultSummary::PlainText() const {
-    QStringList lines{heading};
+    QStringList lines{heading, program,
+                      QString::fromUtf8(kClickTimeLabel) + QStringLiteral("：") + clicked};
     for (const SummaryLine& line : inputs) lines << LineText(line);
     for (const SummaryLine& line : results) lines << LineText(line);
     lines << QStringLiteral("依据：") + source;
@@ -99,53 +128,57 @@ QString ResultSummary::PlainText() const {
 }
 
 QString ResultSummary::Html() const {
-    auto row = [](const SummaryLine& line) {
-        if (line.label.isEmpty()) {
-            return QStringLiteral("<tr><td colspan=\"2\">%1</td></tr>")
-                .arg(line.text.toHtmlEscaped());
-        }
+    auto row = [](const QString& label, const QString& text) {
         return QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
-            .arg(line.label.toHtmlEscaped(), line.text.toHtmlEscaped());
+            .arg(label.toHtmlEscaped(), text.toHtmlEscaped());
+    };
+    auto wide = [](const QString& text) {
+        return QStringLiteral("<tr><td colspan=\"2\">%1</td></tr>").arg(text.toHtmlEscaped());
     };
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">");
     html += QStringLiteral("<tr><th colspan=\"2\">%1</th></tr>").arg(heading.toHtmlEscaped());
-    for (const SummaryLine& line : inputs) html += row(line);
-    for (const SummaryLine& line : results) html += row(line);
-    html += row({QStringLiteral("依据"), source});
-    html += row({QString(), QString::fromUtf8(kClinicalReferenceOnly)});
+    html += wide(program);
+    html += row(QString::fromUtf8(kClickTimeLabel), clicked);
+    for (const SummaryLine& line : inputs) html += row(line.label, line.text);
+    for (const SummaryLine& line : results)
+        html += QStringLiteral("<tr><td>%1</td><td><b>%2</b></td></tr>")
+                    .arg(line.label.toHtmlEscaped(), line.text.toHtmlEscaped());
+    html += row(QStringLiteral("依据"), source);
+    html += wide(QString::fromUtf8(kClinicalReferenceOnly));
     html += QStringLiteral("</table>");
     return html;
 }
 
 std::optional<ResultSummary> SummaryOf(const QWidget* window, const ResultMarks& marks) {
-    const std::optional<LatestResult>& latest = marks.latest();
-    if (!latest) return std::nullopt;
+    const LatestResult* latest = marks.latest();
+    if (!latest || !latest->record) return std::nullopt;
+    const Record& record = *latest->record;
     ResultSummary summary;
-    summary.heading =
-        CaptionShown(window) + QStringLiteral(" 版本 ") + QApplication::applicationVersion();
-    if (!latest->method.isEmpty()) summary.heading += QLatin1Char(' ') + latest->method;
-    for (const QPointer<QWidget>& input : latest->inputs) {
-        if (!input) continue;
-        if (auto line = InputLine(input)) summary.inputs << *line;
+    summary.heading = FromStd(record.heading);
+    QString program = window->property(kProgramName).toString();
+    if (program.isEmpty()) program = QApplication::applicationName();
+    summary.program = program + QStringLiteral(" 版本 ") + QApplication::applicationVersion();
+    summary.clicked = latest->clicked.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    for (const RecordLine& line : record.inputs) summary.inputs << InputLineOf(window, line);
+    for (const RecordLine& line : record.results) {
+        summary.results << SummaryLine{FromStd(line.label), FromStd(line.text)};
     }
-    for (const QPointer<QWidget>& field : latest->written) {
-        if (field && ShowsText(field)) {
-            summary.results << SummaryLine{ResultLabelOf(field), TextShown(field)};
-        }
-    }
-    // Only a gauge left, its text result edited by the user: nothing to copy.
-    if (summary.results.isEmpty()) return std::nullopt;
-    summary.source = latest->source;
+    summary.source = FromStd(record.source);
     return summary;
 }
 
-bool CopyResult(QWidget* window, const ResultMarks& marks) {
+bool CopyResult(QWidget* window, const ResultMarks& marks, QWidget* at) {
     const std::optional<ResultSummary> summary = SummaryOf(window, marks);
     if (!summary) {
         Remind(QString::fromUtf8(kNothingToCopy));
         return false;
     }
-    for (const QPointer<QWidget>& field : marks.latest()->written) {
+    const LatestResult& latest = *marks.latest();
+    if (latest.edited) {
+        Remind(QString::fromUtf8(kCopyEdited));
+        return false;
+    }
+    for (const QPointer<QWidget>& field : latest.written) {
         if (field && IsOutOfDate(field)) {
             Remind(QString::fromUtf8(kCopyOutOfDate));
             return false;
@@ -156,11 +189,18 @@ bool CopyResult(QWidget* window, const ResultMarks& marks) {
     data->setText(summary->PlainText());
     data->setHtml(summary->Html());
     QApplication::clipboard()->setMimeData(data);
+
+    // Said where the user looks, without a box to close, and to a screen reader.
+    const QString copied = QString::fromUtf8(kCopied);
+    ShowConfirmation(ConfirmationPlace(window, latest, at), copied);
+    Announce(window, copied);
     return true;
 }
 
 void InstallResultCopy(QWidget* window, const ResultMarks* marks,
-                       const QList<QWidget*>& resultFields) {
+                       const QList<QWidget*>& resultFields, const QString& program) {
+    window->setProperty(kProgramName, program);
+    new ConfirmationFollower(window);
     // Ctrl+Shift+C is no key of the text fields, so it reaches the window
     // from inside a field or an editable list too.
     auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window);
@@ -176,7 +216,7 @@ void AddCopyEntries(QWidget* window, const ResultMarks* marks,
         auto* entry = new QAction(QString::fromUtf8(kCopyEntry), field);
         entry->setObjectName(QString::fromLatin1(kCopyAction));
         QObject::connect(entry, &QAction::triggered, window,
-                         [window, marks] { CopyResult(window, *marks); });
+                         [window, marks, field] { CopyResult(window, *marks, field); });
         field->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(field, &QWidget::customContextMenuRequested, field, [field](QPoint at) {
             std::unique_ptr<QMenu> menu(ResultContextMenu(field));

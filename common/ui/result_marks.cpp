@@ -28,6 +28,8 @@ QString StateOf(const QWidget* input) {
 }
 
 const char* const kMarked = "calcOutOfDate";
+
+ClickClock clickClock = nullptr;
 const char* const kToolTipBefore = "calcToolTipBeforeMark";
 const char* const kResultWatched = "calcResultWatched";
 const char* const kNeedsCheck = "calcNeedsCheck";
@@ -81,6 +83,10 @@ struct ResultMarks::Reading {
     }
 };
 
+void SetClickClock(ClickClock clock) {
+    clickClock = clock;
+}
+
 ResultMarks::ResultMarks(QWidget* form) : QObject(form), form_(form) {}
 
 ResultMarks::~ResultMarks() = default;
@@ -105,7 +111,11 @@ void ResultMarks::Apply(const ClickInputs& read, const Outcome& outcome,
     const QString needsCheck = NeedsCheckText(read.inputs);
     // Recorded before the texts are written, so that the writes are known
     // as the click's own, and before any reminder the click shows.
-    LatestResult latest{{read.inputs.begin(), read.inputs.end()}, {}, read.source, read.method};
+    LatestResult latest{{read.inputs.begin(), read.inputs.end()},
+                        {},
+                        outcome.record,
+                        read.method,
+                        clickClock ? clickClock() : QDateTime::currentDateTime()};
     for (const FieldWrite& w : outcome.writes) {
         if (auto* field = form_->findChild<QWidget*>(FromStd(w.field))) {
             results_.insert(field, Result{reading, FromStd(*outcome.TextOf(w.field)), needsCheck});
@@ -118,7 +128,7 @@ void ResultMarks::Apply(const ClickInputs& read, const Outcome& outcome,
         if (!latest.written.contains(field)) latest.written << field;
     }
     const QList<QPointer<QWidget>> written = latest.written;
-    if (!latest.written.isEmpty()) latest_ = std::move(latest);
+    if (!latest.written.isEmpty()) latest_.insert(read.method, std::move(latest));
     Update();
     for (QWidget* field : written) MarkNeedsCheck(field, needsCheck);
     ApplyOutcome(form_, outcome);
@@ -166,10 +176,15 @@ void ResultMarks::ResultChanged(QWidget* field) {
     MarkOutOfDate(field, false);
     MarkNeedsCheck(field, {});
     // The user's text is no result to copy.
-    if (latest_) {
-        latest_->written.removeAll(field);
-        if (latest_->written.isEmpty()) latest_.reset();
+    for (LatestResult& latest : latest_) {
+        if (latest.written.contains(field)) latest.edited = true;
     }
+}
+
+const LatestResult* ResultMarks::latest() const {
+    const QString method = methodOnShow_ ? methodOnShow_() : QString();
+    const auto found = latest_.constFind(method);
+    return found == latest_.constEnd() ? nullptr : &*found;
 }
 
 void ResultMarks::Update() {

@@ -6,11 +6,13 @@
 // The texts themselves stay as the click wrote them.
 #pragma once
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,26 +28,30 @@ inline constexpr const char* kOutOfDateDescription = "结果未随输入更新";
 // list of those inputs, each as "label（caution）", one a line.
 inline constexpr const char* kNeedsCheckHeading = "含需核对的输入：";
 
-// What a click read: its inputs and, for the copy of its results, the
-// published source of its formula and, in a window of several methods, the
-// caption of the method.
+// What a click read: its inputs and, in a window of several methods, the
+// caption of the method (each method keeps its own latest result).
 struct ClickInputs {
-    ClickInputs(QList<QWidget*> read, QString sourceText = {}, QString methodCaption = {})
-        : inputs(std::move(read)),
-          source(std::move(sourceText)),
-          method(std::move(methodCaption)) {}
+    ClickInputs(QList<QWidget*> read, QString methodCaption = {})
+        : inputs(std::move(read)), method(std::move(methodCaption)) {}
     QList<QWidget*> inputs;
-    QString source;
     QString method;
 };
 
-// The latest click that wrote a result, for the copy of its results.
+// The latest click of a method that wrote a result, for the copy of its
+// results.
 struct LatestResult {
     QList<QPointer<QWidget>> inputs;
     QList<QPointer<QWidget>> written;  // in the order written
-    QString source;
+    std::optional<Record> record;      // what the click computed, as the record says it
     QString method;
+    QDateTime clicked;    // the local date and time of the click
+    bool edited = false;  // a result the user has typed over since
 };
+
+// The clock the clicks are timed by: the local time now, unless a test
+// sets its own (nullptr gives the local time back).
+using ClickClock = QDateTime (*)();
+void SetClickClock(ClickClock clock);
 
 // The marks of one window. After each click a window records the inputs the
 // click read and what it wrote; every field then carries the inputs of the
@@ -53,7 +59,7 @@ struct LatestResult {
 // texts and check states). Inputs put back clear the mark; a field the
 // click did not write (it stopped early, or left a field alone) keeps the
 // mark it had; a result field the user edits holds the user's text and
-// carries no mark.
+// carries no mark, and the result it belonged to counts as edited.
 // The inputs the click read otherwise than they look get their cautions
 // (calc::NoteReading), and a result computed from any cautioned input
 // carries a second mark, "needs checking", that lives by the same rules.
@@ -68,9 +74,12 @@ class ResultMarks : public QObject {
     void Apply(const ClickInputs& read, const Outcome& outcome,
                const QList<QWidget*>& alsoWritten = {});
 
-    // The latest click that wrote anything, less the results the user has
-    // edited since; none before the first (or once all are edited).
-    const std::optional<LatestResult>& latest() const { return latest_; }
+    // The latest click that wrote anything, of the method on show in a
+    // window of several methods; none before the first.
+    const LatestResult* latest() const;
+
+    // In a window of several methods: the caption of the method on show.
+    void SetMethodOnShow(std::function<QString()> method) { methodOnShow_ = std::move(method); }
 
   private:
     struct Reading;
@@ -88,7 +97,8 @@ class ResultMarks : public QObject {
     QWidget* form_;
     QHash<QWidget*, Result> results_;
     QList<QPointer<QWidget>> watched_;
-    std::optional<LatestResult> latest_;
+    QHash<QString, LatestResult> latest_;  // by method
+    std::function<QString()> methodOnShow_;
 };
 
 // Whether a result field is marked out of date now.

@@ -61,16 +61,23 @@ using calc::probe::CautionShown;
 const QStringList kWorkedSteps{"Text1=9", "Text2=4", "Text5=30", "click"};
 QString WorkedSummary() {
     return QStringList{
-        "Tavrel简化 版本 " + QStringLiteral(PROGRAM_VERSION),
-        "压痛关节数：9",
-        "肿胀关节数：4",
-        "CRP[mg/L]：30",
-        "DS28：4.97385893297612",
-        "疾病中度活动",
+        "DAS28-CRP（3 项）",
+        "Tavrel 版本 " + QStringLiteral(PROGRAM_VERSION),
+        "计算时间：2026-03-05 09:07",
+        "压痛关节数：9个",
+        "肿胀关节数：4个",
+        "CRP：30 mg/L",
+        "DAS28-CRP：4.97",
+        "疾病活动度：疾病中度活动",
         "依据：Prevoo MLL et al.; Arthritis Rheum, 1995 (three-variable DAS28)",
         "仅供临床参考",
     }
         .join('\n');
+}
+
+// A later time, to show that a summary gives the time of its click.
+QDateTime LaterTime() {
+    return QDateTime(QDate(2026, 3, 5), QTime(11, 45));
 }
 
 // The texts of every named field and label, to show that a copy changes none.
@@ -145,7 +152,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // The clipboard holds the summary, and a table with the score and the source.
     void verifyCopied(const QString& summary) {
         calc::probe::VerifyCopied(
-            summary, {field("Text4")->text(), QString::fromUtf8(das28::kSource).toHtmlEscaped()});
+            summary, {"<b>4.97</b>", QString::fromUtf8(das28::kSource).toHtmlEscaped()});
     }
 
   protected:
@@ -645,8 +652,30 @@ class FrmMainTest : public calc::probe::GuardedTest {
         field(qPrintable(from))->setFocus();
         calc::probe::PressCopyKey(field(qPrintable(from)));
         verifyCopied(WorkedSummary());
+        calc::probe::VerifyCopyConfirmed(window);
         QCOMPARE(FieldTexts(window), texts);
         QCOMPARE(reminders, QStringList());
+    }
+
+    // The summary gives the time of the click that computed the score, not
+    // the time of the copy.
+    void theTimeOfTheClickIsCopied() {
+        for (const QString& s : kWorkedSteps) step(s);
+        calc::SetClickClock(&LaterTime);
+        calc::probe::PressCopyKey(field("Text2"));
+        calc::SetClickClock(&calc::probe::ProbeClickTime);
+        QVERIFY(QApplication::clipboard()->text().contains("\n计算时间：2026-03-05 09:07\n"));
+    }
+
+    // An input the window cautions keeps its caution in the summary.
+    void aCautionedInputIsCopiedWithItsCaution() {
+        for (const char* s : {"Text1=9", "Text2=4", "Text5=900", "click"}) step(s);
+        QVERIFY(!calc::CautionOf(field("Text5")).isEmpty());
+        calc::probe::PressCopyKey(field("Text2"));
+        // The caution without its closing "，请核对", which "需核对" says.
+        QVERIFY2(QApplication::clipboard()->text().contains(
+                     QStringLiteral("\nCRP：900 mg/L（需核对：超出常见范围 0～500 mg/L）\n")),
+                 qPrintable(QApplication::clipboard()->text()));
     }
 
     // The ESR chosen: the ESR is read, the CRP left beside it is not.
@@ -655,13 +684,14 @@ class FrmMainTest : public calc::probe::GuardedTest {
             step(s);
         }
         calc::probe::PressCopyKey(field("Text2"));
-        QCOMPARE(QApplication::clipboard()->text(),
-                 QStringList(
-                     {"Tavrel简化 版本 " + QStringLiteral(PROGRAM_VERSION), "压痛关节数：9",
-                      "肿胀关节数：4", "血沉[mm/h]：30", "DS28：5.15050522053659", "疾病高度活动",
-                      "依据：Prevoo MLL et al.; Arthritis Rheum, 1995 (three-variable DAS28)",
-                      "仅供临床参考"})
-                     .join('\n'));
+        QCOMPARE(
+            QApplication::clipboard()->text(),
+            QStringList({"DAS28-ESR（3 项）", "Tavrel 版本 " + QStringLiteral(PROGRAM_VERSION),
+                         "计算时间：2026-03-05 09:07", "压痛关节数：9个", "肿胀关节数：4个",
+                         "ESR：30 mm/h", "DAS28-ESR：5.15", "疾病活动度：疾病高度活动",
+                         "依据：Prevoo MLL et al.; Arthritis Rheum, 1995 (three-variable DAS28)",
+                         "仅供临床参考"})
+                .join('\n'));
     }
 
     // Without a score, or with one the inputs no longer match, nothing is
@@ -684,6 +714,12 @@ class FrmMainTest : public calc::probe::GuardedTest {
             << kWorkedSteps + QStringList{"Text2=29", "click"} << outOfDate;
         QTest::newRow("the count put back")
             << kWorkedSteps + QStringList{"Text1=10", "Text1=9"} << QString();
+        const QString edited = QString::fromUtf8(calc::kCopyEdited);
+        QTest::newRow("the score typed over") << kWorkedSteps + QStringList{"Text4=5"} << edited;
+        QTest::newRow("the score typed over and put back")
+            << kWorkedSteps + QStringList{"Text4=4.97385893297612"} << edited;
+        QTest::newRow("the score typed over, then scored again")
+            << kWorkedSteps + QStringList{"Text4=5", "click"} << QString();
     }
     void aMissingOrOutOfDateScoreIsNotCopied() {
         QFETCH(QStringList, steps);
@@ -725,6 +761,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QCOMPARE(actions.size() > 1, ownEntries);
         actions.last()->trigger();
         verifyCopied(WorkedSummary());
+        calc::probe::VerifyCopyConfirmed(window);
         QCOMPARE(reminders, QStringList());
     }
 
@@ -753,6 +790,8 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QApplication::sendEvent(band, &rightClick);
         QTRY_COMPARE(shown, QStringList{QString::fromUtf8(calc::kCopyEntry)});
         verifyCopied(WorkedSummary());
+        // The tip stays after the menu has closed.
+        calc::probe::VerifyCopyConfirmed(window);
     }
 
     // F1 opens the clinical notes beside the window and active; F1 again

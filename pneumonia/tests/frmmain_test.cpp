@@ -82,9 +82,11 @@ const QString kSentinel = QStringLiteral("病程记录：既往史略");
 
 // The worked example: the start-up texts, scored.
 const QStringList kStartUpSummary{
-    "Ovidan软件 版本 " + kVersion,
+    "肺炎严重指数（PSI）",
+    "Ovidan 版本 " + kVersion,
+    "计算时间：2026-03-05 09:07",
     "性别：男性",
-    "年龄：45",
+    "年龄：45岁",
     "常住养老院：否",
     "肿瘤：否",
     "肝病：否",
@@ -92,20 +94,36 @@ const QStringList kStartUpSummary{
     "肾脏病：否",
     "脑血管病：否",
     "神志改变：否",
-    "呼吸频率：35",
-    "收缩压：85",
-    "体温：41",
-    "脉搏：130",
-    "PH：7.4",
-    "BUN(mmol/l)：12",
-    "Na+(mmol/l)：125",
-    "Glu(mmol/l)：15",
-    "PaO2(mmHg)：50",
+    "呼吸频率：35次/分",
+    "收缩压：85 mmHg",
+    "体温：41 ℃",
+    "脉搏：130次/分",
+    "动脉血 pH：7.4",
+    "血尿素氮：12 mmol/L",
+    "血钠：125 mmol/L",
+    "血糖：15 mmol/L",
+    "PaO2：50 mmHg",
     "胸腔积液：否",
-    "评分：170分",
-    "评价：Ovidan分析为:V级  估计 死亡率27.0-31.1%，处于高度风险，建议加强治疗",
+    "PSI 评分：170分",
+    "风险分级：Ovidan分析为:V级  估计 死亡率27.0-31.1%，处于高度风险，建议加强治疗",
     "依据：Fine MJ et al.; N Engl J Med, 1997 (Pneumonia Severity Index)",
     "仅供临床参考"};
+
+// The worked summary with the lines of the given labels changed ("label：text"
+// each), its results replaced by `results`.
+QStringList SummaryWith(const QStringList& changed, const QStringList& results) {
+    QStringList lines = kStartUpSummary;
+    for (const QString& line : changed) {
+        const QString label = line.section(QStringLiteral("："), 0, 0) + QStringLiteral("：");
+        for (QString& l : lines) {
+            if (l.startsWith(label)) l = line;
+        }
+    }
+    const qsizetype firstResult = lines.indexOf(QStringLiteral("PSI 评分：170分"));
+    lines.remove(firstResult, 2);
+    for (qsizetype i = 0; i < results.size(); ++i) lines.insert(firstResult + i, results[i]);
+    return lines;
+}
 
 }  // namespace
 
@@ -641,31 +659,10 @@ class FrmMainTest : public calc::probe::GuardedTest {
                                {Action::Click, "Check8", "", {}},
                                {Action::Click, "Command1", "", {}}}
             << QStringList{"Combo1"}
-            << QStringList{"Ovidan软件 版本 " + kVersion,
-                           "性别：男性",
-                           "年龄：45",
-                           "常住养老院：否",
-                           "肿瘤：否",
-                           "肝病：否",
-                           "充血性心力衰竭：是",
-                           "肾脏病：否",
-                           "脑血管病：否",
-                           "神志改变：否",
-                           "呼吸频率：35",
-                           "收缩压：85",
-                           "体温：41",
-                           "脉搏：130",
-                           "PH：7.4",
-                           "BUN(mmol/l)：12",
-                           "Na+(mmol/l)：125",
-                           "Glu(mmol/l)：15",
-                           "PaO2(mmHg)：50",
-                           "胸腔积液：是",
-                           "评分：190分",
-                           "评价：Ovidan分析为:V级  估计 死亡率27.0-31.1%，处于高度风险，"
-                           "建议加强治疗",
-                           "依据：Fine MJ et al.; N Engl J Med, 1997 (Pneumonia Severity Index)",
-                           "仅供临床参考"};
+            << SummaryWith({"充血性心力衰竭：是", "胸腔积液：是"},
+                           {"PSI 评分：190分",
+                            "风险分级：Ovidan分析为:V级  估计 死亡率27.0-31.1%，处于高度风险，"
+                            "建议加强治疗"});
         // A negative total names no class: the click writes the total only,
         // and the class text of the click before stays out of the summary.
         QTest::newRow("negative total")
@@ -682,29 +679,20 @@ class FrmMainTest : public calc::probe::GuardedTest {
                                {Action::Type, "Text9", "5", {}},
                                {Action::Click, "Command1", "", {}}}
             << QStringList{"Text9", "Combo1"}
-            << QStringList{"Ovidan软件 版本 " + kVersion,
-                           "性别：女性",
-                           "年龄：5",
-                           "常住养老院：否",
-                           "肿瘤：否",
-                           "肝病：否",
-                           "充血性心力衰竭：否",
-                           "肾脏病：否",
-                           "脑血管病：否",
-                           "神志改变：否",
-                           "呼吸频率：20",
-                           "收缩压：120",
-                           "体温：37",
-                           "脉搏：80",
-                           "PH：7.4",
-                           "BUN(mmol/l)：5",
-                           "Na+(mmol/l)：140",
-                           "Glu(mmol/l)：5",
-                           "PaO2(mmHg)：80",
-                           "胸腔积液：否",
-                           "评分：-5分",
-                           "依据：Fine MJ et al.; N Engl J Med, 1997 (Pneumonia Severity Index)",
-                           "仅供临床参考"};
+            << SummaryWith({"性别：女性", "年龄：5岁", "呼吸频率：20次/分", "收缩压：120 mmHg",
+                            "体温：37 ℃", "脉搏：80次/分", "血尿素氮：5 mmol/L", "血钠：140 mmol/L",
+                            "血糖：5 mmol/L", "PaO2：80 mmHg"},
+                           {"PSI 评分：-5分"});
+        // An age with a fraction counts as typed; the points are given whole,
+        // rounded half away from zero.
+        QTest::newRow("an age with a half")
+            << QList<MarkStep>{{Action::Type, "Text1", "45.5", {}},
+                               {Action::Click, "Command1", "", {}}}
+            << QStringList{"Command1"}
+            << SummaryWith({"年龄：45.5岁"},
+                           {"PSI 评分：171分",
+                            "风险分级：Ovidan分析为:V级  估计 死亡率27.0-31.1%，处于高度风险，"
+                            "建议加强治疗"});
     }
 
     void copyPutsTheSummaryOnTheClipboard() {
@@ -719,6 +707,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
             QApplication::clipboard()->setText(kSentinel);
             PressCopy(Child<QWidget>(qPrintable(control)));
             calc::probe::VerifyCopied(summary.join(QLatin1Char('\n')), {result, source});
+            calc::probe::VerifyCopyConfirmed(window.get());
         }
         QCOMPARE(reminders, QStringList());
         QCOMPARE(FormState(), before);
@@ -753,6 +742,27 @@ class FrmMainTest : public calc::probe::GuardedTest {
                                {Action::Click, "Check8", "", {}},
                                {Action::Click, "Check8", "", {}}}
             << QString();
+        const QString edited = QString::fromUtf8(calc::kCopyEdited);
+        QTest::newRow("the class text typed over")
+            << QList<MarkStep>{score, {Action::Type, "Text11", "IV", {}}} << edited;
+        QTest::newRow("the class text typed over, scored again")
+            << QList<MarkStep>{score, {Action::Type, "Text11", "IV", {}}, score} << QString();
+    }
+
+    // A cautioned input keeps its caution in the summary: a temperature of
+    // 101 is still scored as typed.
+    void aCautionedInputIsCopiedWithItsCaution() {
+        Do({Action::Type, "Text4", "101", {}});
+        Do({Action::Click, "Command1", "", {}});
+        PressCopy(Child<QWidget>("Text4"));
+        // The caution without its closing "，请核对", which "需核对" says.
+        QCOMPARE(Clipboard(),
+                 SummaryWith({"体温：101 ℃（需核对：超出常见范围 15～45 ℃；若为 ℉：101 ℉ ≈ "
+                              "38.3 ℃）"},
+                             {"PSI 评分：170分",
+                              "风险分级：Ovidan分析为:V级  估计 "
+                              "死亡率27.0-31.1%，处于高度风险，建议加强治疗"})
+                     .join(QLatin1Char('\n')));
     }
 
     void refusedCopiesKeepTheClipboard() {

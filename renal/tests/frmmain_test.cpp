@@ -1105,24 +1105,31 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QCOMPARE(calc::probe::VisibleWindows(), QStringList{window->objectName()});
     }
 
-    // The summary of the latest result, exactly as the clipboard gets it,
-    // whichever control holds the focus: the method's caption in the
-    // heading, the inputs that click read in its order, what it wrote.
+    // The summary of the latest result of the panel on show, exactly as the
+    // clipboard gets it, whichever control holds the focus: what the method
+    // is, the inputs that click read in its order, its results rounded as
+    // used in practice, the source of the formula used.
     void copyPutsTheSummaryOnTheClipboard_data() {
         QTest::addColumn<QList<MarkStep>>("steps");
         QTest::addColumn<QStringList>("pressedIn");
         QTest::addColumn<QStringList>("summary");
+        const QString program = "Kestrane 版本 " + kVersion;
+        const QString time = QStringLiteral("计算时间：2026-03-05 09:07");
+        const QString egfr = QStringLiteral(" ml/(min·1.73 m²)");
         QTest::newRow("measured clearance, adult male")
             << kMeasuredClearance << QStringList{"Text1", "Text7", "Command1", "Option1"}
-            << QStringList{"内生肌酐清除率测定 版本 " + kVersion + " 标准法",
-                           "尿肌酐浓度(umol/l)：8840",
-                           "血肌酐浓度(umol/l)：88.4",
-                           "每分钟尿量(ml)：1",
-                           "身高(cm)：170",
-                           "体重(kg)：70",
-                           "成人男性",
-                           "每分钟肌酐清除率(ml/min)：100",
-                           "矫正每分钟肌酐清除率(ml/min.1.73m^2)：93.4579439252336",
+            << QStringList{"内生肌酐清除率（24 小时尿）",
+                           program,
+                           time,
+                           "尿肌酐：8840 μmol/L",
+                           "血肌酐：88.4 μmol/L",
+                           "每分钟尿量：1 ml/min",
+                           "身高：170 cm",
+                           "体重：70 kg",
+                           "人群：成人男性",
+                           "内生肌酐清除率：100.0 ml/min",
+                           "体表面积：1.85 m²",
+                           "校正内生肌酐清除率：93.5" + egfr,
                            "依据：creatinine clearance U × V / P, corrected to 1.73 m²",
                            "仅供临床参考"};
         // Without height the click writes the clearance only: the corrected
@@ -1133,40 +1140,46 @@ class FrmMainTest : public calc::probe::GuardedTest {
                                                     {Action::Type, "Text1", "4420", {}},
                                                     {Action::Click, "Command1", "", {}}}
             << QStringList{"Text5"}
-            << QStringList{"内生肌酐清除率测定 版本 " + kVersion + " 标准法",
-                           "尿肌酐浓度(umol/l)：4420",
-                           "血肌酐浓度(umol/l)：88.4",
-                           "每分钟尿量(ml)：1",
-                           "身高(cm)：",
-                           "体重(kg)：70",
-                           "成人男性",
-                           "每分钟肌酐清除率(ml/min)：50",
+            << QStringList{"内生肌酐清除率（24 小时尿）",
+                           program,
+                           time,
+                           "尿肌酐：4420 μmol/L",
+                           "血肌酐：88.4 μmol/L",
+                           "每分钟尿量：1 ml/min",
+                           "身高：未填写",
+                           "体重：70 kg",
+                           "人群：成人男性",
+                           "内生肌酐清除率：50.0 ml/min",
                            "依据：creatinine clearance U × V / P, corrected to 1.73 m²",
                            "仅供临床参考"};
         QTest::newRow("Cockcroft-Gault, female")
             << kCockcroftGault.mid(0, 4) + QList<MarkStep>{{Action::Pick, "Combo1", "1", {}},
                                                            {Action::Click, "Command4", "", {}}}
             << QStringList{"Combo1", "Text11"}
-            << QStringList{"内生肌酐清除率测定 版本 " + kVersion + " 血肌酐计算法",
-                           "年龄：60",
-                           "体重(kg)：70",
-                           "血肌酐浓度(umol/l)：88.4",
+            << QStringList{"Cockcroft-Gault 肌酐清除率",
+                           program,
+                           time,
+                           "年龄：60岁",
+                           "体重：70 kg",
+                           "血肌酐：88.4 μmol/L",
                            "性别：女",
-                           "内生肌酐清除率(ml/mim)：65.8823529411765",
+                           "肌酐清除率：65.9 ml/min",
                            "依据：Cockcroft DW, Gault MH; Nephron, 1976",
                            "仅供临床参考"};
         QTest::newRow("MDRD, female")
             << kMdrd.mid(0, 5) + QList<MarkStep>{{Action::Click, "Check1", "", {}},
                                                  {Action::Click, "Command5", "", {}}}
             << QStringList{"Text16"}
-            << QStringList{"内生肌酐清除率测定 版本 " + kVersion + " MDRD计算方法",
-                           "血Cr(umol/L)：88.4",
-                           "年龄(岁)：50",
-                           "血BUN(mmol/L)：7.14",
-                           "血白蛋白(g/l)：40",
+            << QStringList{"MDRD eGFR",
+                           program,
+                           time,
+                           "血肌酐：88.4 μmol/L",
+                           "年龄：50岁",
+                           "血尿素氮：7.14 mmol/L",
+                           "血白蛋白：40 g/L",
                            "女性：是",
                            "黑人：否",
-                           "GFR[ml/(min.1.73^2)]：60.766629727524",
+                           "eGFR：60.8" + egfr,
                            "依据：Levey AS et al.; Ann Intern Med, 1999 (six-variable MDRD)",
                            "仅供临床参考"};
         QTest::newRow("domestic, second analyser, female, Chinese")
@@ -1174,37 +1187,61 @@ class FrmMainTest : public calc::probe::GuardedTest {
                                                      {Action::Click, "Option11", "", {}},
                                                      {Action::Click, "Command7", "", {}}}
             << QStringList{"Combo2"}
-            << QStringList{"内生肌酐清除率测定 版本 " + kVersion + " 国内计算方法",
-                           "Scr：88.4",
-                           "年龄(岁)：50",
-                           "肌酐单位：umol/L",
-                           "女",
-                           "碱性苦味酸动力法BeckmanCX3生化分析仪",
-                           "中国人：是",
-                           "计算结果(eGFR(ml/min/1.73m2))：76.911098660258",
-                           "依据：Ma YC et al.; J Am Soc Nephrol, 2006",
+            << QStringList{"简化 MDRD eGFR（中国人系数 1.233）",
+                           program,
+                           time,
+                           "血肌酐：88.4 μmol/L",
+                           "年龄：50岁",
+                           "性别：女",
+                           "肌酐测定：碱性苦味酸动力法BeckmanCX3生化分析仪",
+                           "中国人系数：是",
+                           "eGFR：76.9" + egfr,
+                           "依据：Ma YC et al.; J Am Soc Nephrol, 2006 (abbreviated MDRD equation, "
+                           "Chinese coefficient 1.233)",
+                           "仅供临床参考"};
+        QTest::newRow("domestic, second analyser, without the Chinese coefficient")
+            << kDomestic.mid(0, 3) + QList<MarkStep>{{Action::Click, "Option11", "", {}},
+                                                     {Action::Click, "Check3", "", {}},
+                                                     {Action::Pick, "Combo2", "0", {}},
+                                                     {Action::Type, "Text19", "1", {}},
+                                                     {Action::Click, "Command7", "", {}}}
+            << QStringList{"Text18"}
+            << QStringList{"简化 MDRD eGFR",
+                           program,
+                           time,
+                           "血肌酐：1 mg/dL",
+                           "年龄：50岁",
+                           "性别：男",
+                           "肌酐测定：碱性苦味酸动力法BeckmanCX3生化分析仪",
+                           "中国人系数：否",
+                           "eGFR：84.1" + egfr,
+                           "依据：four-variable MDRD Study equation (186 form, creatinine not "
+                           "traceable to IDMS)",
                            "仅供临床参考"};
         // The Chinese coefficient is hidden with the first analyser: no line.
         QTest::newRow("domestic, first analyser")
             << kDomestic.mid(0, 3) + QList<MarkStep>{{Action::Click, "Command7", "", {}}}
             << QStringList{"Text19"}
-            << QStringList{"内生肌酐清除率测定 版本 " + kVersion + " 国内计算方法",
-                           "Scr：88.4",
-                           "年龄(岁)：50",
-                           "肌酐单位：umol/L",
-                           "男",
-                           "碱性苦味酸动力法Hatichi生化分析仪",
-                           "计算结果(eGFR(ml/min/1.73m2))：86.8805212612556",
-                           "依据：Ma YC et al.; J Am Soc Nephrol, 2006",
+            << QStringList{"中国改良 MDRD eGFR",
+                           program,
+                           time,
+                           "血肌酐：88.4 μmol/L",
+                           "年龄：50岁",
+                           "性别：男",
+                           "肌酐测定：碱性苦味酸动力法Hatichi生化分析仪",
+                           "eGFR：86.9" + egfr,
+                           "依据：Ma YC et al.; J Am Soc Nephrol, 2006 (modified MDRD equation "
+                           "for Chinese patients)",
                            "仅供临床参考"};
         // The formula of cystatin C alone reads neither creatinine nor age.
         QTest::newRow("cystatin C alone")
             << kCystatinAlone << QStringList{"Combo3", "Text20"}
-            << QStringList{"内生肌酐清除率测定 版本 " + kVersion + " 胱抑素计算方法",
-                           "计算公式：公式1:MDRD和CKD-EPI开发组开发的方程(简化)",
-                           "CysC(mg/L)：2",
-                           "计算结果(eGFR(ml/min/1.73m2))：33.6178294124699",
-                           "依据：Stevens LA et al.; Am J Kidney Dis, 2008 (formulas 1 and 2)",
+            << QStringList{"胱抑素 C eGFR（公式 1：CKD-EPI 开发组，单用胱抑素 C）",
+                           program,
+                           time,
+                           "胱抑素 C：2 mg/L",
+                           "eGFR：33.6" + egfr,
+                           "依据：Stevens LA et al.; Am J Kidney Dis, 2008 (cystatin C alone)",
                            "仅供临床参考"};
     }
 
@@ -1221,9 +1258,61 @@ class FrmMainTest : public calc::probe::GuardedTest {
             QApplication::clipboard()->setText(kSentinel);
             PressCopy(Child<QWidget>(qPrintable(control)));
             calc::probe::VerifyCopied(summary.join(QLatin1Char('\n')), {result, source});
+            calc::probe::VerifyCopyConfirmed(window.get());
         }
         QCOMPARE(reminders, QStringList());
         QCOMPARE(FormState(), before);
+    }
+
+    // Each cystatin C formula is named in the heading and cites its own
+    // source; those with creatinine read creatinine and age too.
+    void eachCystatinFormulaCitesItsSource_data() {
+        QTest::addColumn<int>("formula");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("egfr");
+        QTest::addColumn<QString>("source");
+        const QString stevens = QStringLiteral("Stevens LA et al.; Am J Kidney Dis, 2008 ");
+        const QString chinese = QStringLiteral("中国 eGFR 课题协作组的胱抑素 C ");
+        const QString combined =
+            QStringLiteral("联合肌酐方程 169 × Scr^−0.608 × CysC^−0.63 × 年龄^−0.157");
+        QTest::newRow("1") << 0 << "公式 1：CKD-EPI 开发组，单用胱抑素 C"
+                           << "33.6" << stevens + "(cystatin C alone)";
+        QTest::newRow("2, female black")
+            << 1 << "公式 2：CKD-EPI 开发组，胱抑素 C 联合肌酐，女性黑人"
+            << "30.5" << stevens + "(cystatin C with creatinine, female, black)";
+        QTest::newRow("2, male black")
+            << 2 << "公式 2：CKD-EPI 开发组，胱抑素 C 联合肌酐，男性黑人"
+            << "37.2" << stevens + "(cystatin C with creatinine, male, black)";
+        QTest::newRow("2, female") << 3 << "公式 2：CKD-EPI 开发组，胱抑素 C 联合肌酐，女性"
+                                   << "27.5" << stevens + "(cystatin C with creatinine, female)";
+        QTest::newRow("2, male") << 4 << "公式 2：CKD-EPI 开发组，胱抑素 C 联合肌酐，男性"
+                                 << "33.5" << stevens + "(cystatin C with creatinine, male)";
+        QTest::newRow("3") << 5 << "公式 3：中国 eGFR 课题协作组，单用胱抑素 C"
+                           << "39.2" << chinese + "方程 86 × CysC^−1.132（原始文献未核实）";
+        QTest::newRow("4, female") << 6 << "公式 4：中国 eGFR 课题协作组，胱抑素 C 联合肌酐，女性"
+                                   << "30.5" << chinese + combined + " × 0.83（原始文献未核实）";
+        QTest::newRow("4, male") << 7 << "公式 4：中国 eGFR 课题协作组，胱抑素 C 联合肌酐，男性"
+                                 << "36.8" << chinese + combined + "（原始文献未核实）";
+    }
+
+    void eachCystatinFormulaCitesItsSource() {
+        QFETCH(int, formula);
+        QFETCH(QString, heading);
+        QFETCH(QString, egfr);
+        QFETCH(QString, source);
+        Click("Option8");
+        Child<QComboBox>("Combo3")->setCurrentIndex(formula);
+        Click("Command10");
+        PressCopy(Child<QWidget>("Text23"));
+        QStringList inputs{"胱抑素 C：2 mg/L"};
+        if (formula != 0 && formula != 5) inputs = {"血肌酐：220 μmol/L", inputs[0], "年龄：30岁"};
+        QCOMPARE(
+            Clipboard(),
+            (QStringList{"胱抑素 C eGFR（" + heading + "）", "Kestrane 版本 " + kVersion,
+                         "计算时间：2026-03-05 09:07"} +
+             inputs +
+             QStringList{"eGFR：" + egfr + " ml/(min·1.73 m²)", "依据：" + source, "仅供临床参考"})
+                .join(QLatin1Char('\n')));
     }
 
     // Nothing to copy, or a result whose inputs have changed: a reminder,
@@ -1247,10 +1336,16 @@ class FrmMainTest : public calc::probe::GuardedTest {
             << kMeasuredClearance + QList<MarkStep>{{Action::Type, "Text1", "", {}},
                                                     {Action::Click, "Command1", "", {}}}
             << outOfDate;
-        QTest::newRow("the sex changed, another panel shown")
-            << kCockcroftGault + QList<MarkStep>{{Action::Pick, "Combo1", "1", {}},
-                                                 {Action::Click, "Option1", "", {}}}
-            << outOfDate;
+        QTest::newRow("the sex changed")
+            << kCockcroftGault + QList<MarkStep>{{Action::Pick, "Combo1", "1", {}}} << outOfDate;
+        // Another panel's result is never copied by surprise.
+        QTest::newRow("a result on another panel only")
+            << kCockcroftGault + QList<MarkStep>{{Action::Click, "Option1", "", {}}} << nothing;
+        const QString edited = QString::fromUtf8(calc::kCopyEdited);
+        QTest::newRow("the clearance typed over")
+            << kMeasuredClearance + QList<MarkStep>{{Action::Type, "Text6", "120", {}}} << edited;
+        QTest::newRow("the corrected clearance typed over")
+            << kMeasuredClearance + QList<MarkStep>{{Action::Type, "Text7", "", {}}} << edited;
         QTest::newRow("the cystatin formula changed")
             << kCystatinAlone + QList<MarkStep>{{Action::Pick, "Combo3", "4", {}}} << outOfDate;
         QTest::newRow("an input put back")
@@ -1296,24 +1391,26 @@ class FrmMainTest : public calc::probe::GuardedTest {
     void copyEntryEndsEveryResultFieldsMenu_data() {
         QTest::addColumn<QList<MarkStep>>("steps");
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("line");
+        const QString egfr = QStringLiteral(" ml/(min·1.73 m²)");
         QTest::newRow("Text6") << kMeasuredClearance << "Text6"
-                               << QStringLiteral("每分钟肌酐清除率(ml/min)");
+                               << QStringLiteral("内生肌酐清除率：100.0 ml/min");
         QTest::newRow("Text7") << kMeasuredClearance << "Text7"
-                               << QStringLiteral("矫正每分钟肌酐清除率(ml/min.1.73m^2)");
+                               << "校正内生肌酐清除率：93.5" + egfr;
         QTest::newRow("Text11") << kCockcroftGault << "Text11"
-                                << QStringLiteral("内生肌酐清除率(ml/mim)");
-        QTest::newRow("Text12") << kMdrd << "Text12" << QStringLiteral("GFR[ml/(min.1.73^2)]");
+                                << QStringLiteral("肌酐清除率：77.8 ml/min");
+        QTest::newRow("Text12") << kMdrd << "Text12"
+                                << "eGFR：79.7" + egfr;
         QTest::newRow("Text17") << kDomestic << "Text17"
-                                << QStringLiteral("计算结果(eGFR(ml/min/1.73m2))");
+                                << "eGFR：86.9" + egfr;
         QTest::newRow("Text22") << kCystatinAlone << "Text22"
-                                << QStringLiteral("计算结果(eGFR(ml/min/1.73m2))");
+                                << "eGFR：33.6" + egfr;
     }
 
     void copyEntryEndsEveryResultFieldsMenu() {
         QFETCH(QList<MarkStep>, steps);
         QFETCH(QString, field);
-        QFETCH(QString, label);
+        QFETCH(QString, line);
         // Each panel built, then shown again: its fields keep one entry.
         ShowEveryPanel();
         for (const MarkStep& step : steps) Do(step);
@@ -1337,7 +1434,6 @@ class FrmMainTest : public calc::probe::GuardedTest {
         PressCopy(result);
         const QString byKey = Clipboard();
         QVERIFY(byKey != kSentinel);
-        const QString line = label + QStringLiteral("：") + Text(qPrintable(field));
         QVERIFY2(byKey.split(QLatin1Char('\n')).contains(line), qPrintable(byKey));
         QApplication::clipboard()->setText(kSentinel);
         actions.last()->trigger();
@@ -1345,31 +1441,37 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QCOMPARE(reminders, QStringList());
     }
 
-    // The summary is of the latest click that wrote a result, with the
-    // method of that click, whatever panel shows when it is copied; a click
-    // that wrote nothing changes nothing.
-    void copyIsOfTheLatestResultWhateverPanelShows() {
+    // The copy is of the panel on show: each panel keeps its own latest
+    // result, a panel without one has nothing to copy, and a click that
+    // wrote nothing changes nothing.
+    void copyIsOfThePanelOnShow() {
         for (const MarkStep& step : kCockcroftGault) Do(step);
-        const QString clearance = Text("Text11");
         Click("Option6");
         Click("Command5");
         QCOMPARE(reminders, QStringList{QString::fromUtf8(renal::kMissingInput)});
         reminders.clear();
+        QApplication::clipboard()->setText(kSentinel);
         PressCopy(Child<QWidget>("Text13"));
-        QStringList lines = Clipboard().split(QLatin1Char('\n'));
-        QCOMPARE(lines.value(0), kCaption + " 版本 " + kVersion + " 血肌酐计算法");
-        QVERIFY2(lines.contains("内生肌酐清除率(ml/mim)：" + clearance), qPrintable(Clipboard()));
-        QVERIFY2(lines.contains("依据：" + QString::fromUtf8(renal::kCockcroftGaultSource)),
-                 qPrintable(Clipboard()));
+        QCOMPARE(reminders, QStringList{QString::fromUtf8(calc::kNothingToCopy)});
+        QCOMPARE(Clipboard(), kSentinel);
+        reminders.clear();
 
         for (const MarkStep& step : kMdrd) Do(step);
         Click("Option5");
         PressCopy(Child<QWidget>("Text8"));
-        lines = Clipboard().split(QLatin1Char('\n'));
-        QCOMPARE(lines.value(0), kCaption + " 版本 " + kVersion + " MDRD计算方法");
-        QVERIFY2(lines.contains("GFR[ml/(min.1.73^2)]：" + Text("Text12")),
+        QStringList lines = Clipboard().split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("Cockcroft-Gault 肌酐清除率"));
+        QVERIFY2(lines.contains("肌酐清除率：77.8 ml/min"), qPrintable(Clipboard()));
+        QVERIFY2(lines.contains("依据：" + QString::fromUtf8(renal::kCockcroftGaultSource)),
                  qPrintable(Clipboard()));
-        QVERIFY2(!lines.contains("年龄：60"), qPrintable(Clipboard()));
+
+        Click("Option6");
+        PressCopy(Child<QWidget>("Text13"));
+        lines = Clipboard().split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), QStringLiteral("MDRD eGFR"));
+        QVERIFY2(lines.contains(QStringLiteral("eGFR：79.7 ml/(min·1.73 m²)")),
+                 qPrintable(Clipboard()));
+        QVERIFY2(!lines.contains("年龄：60岁"), qPrintable(Clipboard()));
         QCOMPARE(reminders, QStringList());
     }
 

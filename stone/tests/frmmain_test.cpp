@@ -17,6 +17,7 @@
 #include "about_box.h"
 #include "form_probe.h"
 #include "notes_window.h"
+#include "number_field.h"
 #include "remind.h"
 #include "result_copy.h"
 #include "result_marks.h"
@@ -40,14 +41,17 @@ constexpr int kStartTotal = 12;
 const QStringList kWorkedSteps{"Combo1#1", "Combo2#1", "Combo4#0", "Command1"};
 QString WorkedSummary() {
     return QStringList{
-        "STONE score（Dorvanek） 版本 " + QStringLiteral(PROGRAM_VERSION),
+        "STONE 评分",
+        "Lunfar 版本 " + QStringLiteral(PROGRAM_VERSION),
+        "计算时间：2026-03-05 09:07",
         "性别：女性",
         "疼痛持续时间：6—24小时",
         "人种：非黑色人种",
         "恶心或呕吐：无",
         "血尿：阳性",
-        "结石评分：美国耶鲁大学医学院急诊内科的Dorvanek 结石评分为：7分。评价：中度风险。",
-        "依据：Moore CL et al.; BMJ, 2014 (the STONE score)",
+        "STONE 评分：7分",
+        "评价：中度风险",
+        "依据：Moore CL et al.; BMJ, 2014;348:g2191 (the STONE score)",
         "仅供临床参考",
     }
         .join('\n');
@@ -111,8 +115,8 @@ class FrmMainTest : public calc::probe::GuardedTest {
 
     // The clipboard holds the summary, and a table with the result and the source.
     void VerifyCopied(const QString& summary) {
-        calc::probe::VerifyCopied(
-            summary, {Result().toHtmlEscaped(), QString::fromUtf8(stone::kSource).toHtmlEscaped()});
+        calc::probe::VerifyCopied(summary, {"<b>7分</b>", "<b>中度风险</b>",
+                                            QString::fromUtf8(stone::kSource).toHtmlEscaped()});
     }
 
   protected:
@@ -331,21 +335,25 @@ class FrmMainTest : public calc::probe::GuardedTest {
         auto* list = qobject_cast<QComboBox*>(control);
         calc::probe::PressCopyKey(list ? list->lineEdit() : control);
         VerifyCopied(WorkedSummary());
+        calc::probe::VerifyCopyConfirmed(window.get());
         QCOMPARE(FieldTexts(window.get()), texts);
         QCOMPARE(calc::probe::FocusedControl(), control);
         QCOMPARE(reminders, QStringList());
     }
 
-    // A list text that matches no item is copied as shown, though the score
-    // counted the points the factor held.
+    // A list text that matches no item is copied as shown (with the
+    // caution its list shows, if any), though the score counted the points
+    // the factor held.
     void aTypedListTextIsCopiedAsShown() {
         Step("Combo1=男");
         Step("Command1");
         calc::probe::PressCopyKey(Child<QComboBox>("Combo1")->lineEdit());
+        const QString check = QStringLiteral("（需核对：「男」不是列表中的选项，按 0 分计算）");
         QCOMPARE(QApplication::clipboard()->text(),
-                 QStringList({"STONE score（Dorvanek） 版本 " + QStringLiteral(PROGRAM_VERSION),
-                              "性别：男", "疼痛持续时间：<6小时", "人种：非黑色人种",
-                              "恶心或呕吐：仅恶心", "血尿：阳性", "结石评分：" + Sentence(10),
+                 QStringList({"STONE 评分", "Lunfar 版本 " + QStringLiteral(PROGRAM_VERSION),
+                              "计算时间：2026-03-05 09:07", "性别：男" + check,
+                              "疼痛持续时间：<6小时", "人种：非黑色人种", "恶心或呕吐：仅恶心",
+                              "血尿：阳性", "STONE 评分：10分", "评价：高风险",
                               "依据：" + QString::fromUtf8(stone::kSource), "仅供临床参考"})
                      .join('\n'));
     }
@@ -363,6 +371,8 @@ class FrmMainTest : public calc::probe::GuardedTest {
             << kWorkedSteps + QStringList{"Combo3#0"} << outOfDate;
         QTest::newRow("a text typed after the score")
             << kWorkedSteps + QStringList{"Combo5=阴"} << outOfDate;
+        QTest::newRow("the result typed over")
+            << kWorkedSteps + QStringList{"Text1=mine"} << QString::fromUtf8(calc::kCopyEdited);
     }
     void aMissingOrOutOfDateScoreIsNotCopied() {
         QFETCH(QStringList, steps);
