@@ -7,20 +7,31 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
 #include "accessibility.h"
 #include "clinical_notes.h"
+#include "program.h"
 #include "result_copy.h"
 
 namespace calc {
 namespace {
 
+// The notes in the desktop's language: Chinese where it asks for Chinese,
+// else the English document.
 QString NotesText(const char* program) {
-    QFile file(QStringLiteral(":/docs/clinical.md"));
+    auto env = [](const char* name) { return qEnvironmentVariable(name).toStdString(); };
+    std::string locale = env("LC_ALL");
+    if (locale.empty()) locale = env("LC_MESSAGES");
+    if (locale.empty()) locale = env("LANG");
+    const bool chinese = DesktopPrefersChinese(env("LANGUAGE"), locale);
+    QFile file(chinese ? QStringLiteral(":/docs/clinical.zh.md")
+                       : QStringLiteral(":/docs/clinical.md"));
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning("calc: the clinical notes are not in the program");
         return {};
@@ -29,28 +40,20 @@ QString NotesText(const char* program) {
     return QString::fromStdString(NotesOfProgram(markdown.toStdString(), program));
 }
 
-// Beside the main window on its screen: on the right where the notes fit,
-// else on the left, else narrowed to the wider side (never below a readable
-// width, where they then overlap the window).
-void PlaceBeside(QWidget* notes, const QWidget* mainWindow) {
-    constexpr int kGap = 8;
-    constexpr int kNarrowest = 320;
-    const QRect main = mainWindow->frameGeometry();
-    QScreen* screen =
-        mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
-    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int right = room.right() - main.right() - kGap;
-    const int left = main.left() - room.left() - kGap;
-    int width = notes->width();
-    const bool onRight = right >= width || (left < width && right >= left);
-    width = std::max(kNarrowest, std::min(width, onRight ? right : left));
-    const int height = std::min(notes->height(), room.height());
-    notes->resize(width, height);
-    int x = onRight ? main.right() + 1 + kGap : main.left() - kGap - width;
-    x = std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - width));
-    const int y =
-        std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - height));
-    notes->move(x, y);
+// Every line wraps at the width of the window, formulas and tables too, so
+// that nothing needs a sideways scroll.
+void WrapEverything(QTextBrowser* text) {
+    text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text->setLineWrapMode(QTextEdit::WidgetWidth);
+    QTextCursor cursor(text->document());
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.blockFormat().nonBreakableLines()) continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setNonBreakableLines(false);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+    text->document()->setModified(false);
 }
 
 QWidget* MakeNotes(QWidget* mainWindow, const char* program) {
@@ -66,6 +69,7 @@ QWidget* MakeNotes(QWidget* mainWindow, const char* program) {
     text->setOpenLinks(false);
     text->setOpenExternalLinks(false);
     text->setMarkdown(NotesText(program));
+    WrapEverything(text);
     text->setAccessibleName(notes->windowTitle());
     // A face for reading running text, rather than the forms' Song face.
     QFont face(QStringLiteral("Noto Sans CJK SC"));
@@ -101,6 +105,28 @@ class ClosesNotes : public QObject {
 
 }  // namespace
 
+QRect NotesPlacement(const QRect& mainFrame, const QRect& room, const QMargins& frame,
+                     const QSize& wanted) {
+    constexpr int kGap = 8;
+    constexpr int kNarrowest = 320;
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    const int wantedWidth = wanted.width() + frameWidth;
+    // The room on either side of the main window, for the notes and frame.
+    const int right = room.right() - mainFrame.right() - kGap;
+    const int left = mainFrame.left() - room.left() - kGap;
+    const bool onRight = right >= wantedWidth || (left < wantedWidth && right >= left);
+    int width = std::min(wantedWidth, onRight ? right : left);
+    // Never below a readable width (over the window's edge where the side is
+    // narrower), never wider than the screen.
+    width = std::min(std::max(width, kNarrowest + frameWidth), room.width());
+    const int height = std::min(wanted.height() + frameHeight, room.height());
+    int x = onRight ? mainFrame.right() + 1 + kGap : mainFrame.left() - kGap - width;
+    x = std::clamp(x, room.left(), room.right() + 1 - width);
+    const int y = std::clamp(mainFrame.top(), room.top(), room.bottom() + 1 - height);
+    return QRect(x, y, width, height).marginsRemoved(frame);
+}
+
 void InstallClinicalNotes(QWidget* mainWindow, const char* program) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), mainWindow);
     key->setContext(Qt::WindowShortcut);
@@ -108,7 +134,14 @@ void InstallClinicalNotes(QWidget* mainWindow, const char* program) {
         QWidget* notes = OpenNotesWindow(mainWindow);
         if (!notes) {
             notes = MakeNotes(mainWindow, program);
-            PlaceBeside(notes, mainWindow);
+            QScreen* screen =
+                mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
+            const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+            const QRect place = NotesPlacement(mainWindow->frameGeometry(), room,
+                                               WindowFrameAhead(notes, screen), notes->size());
+            notes->resize(place.size());
+            // Before the first showing, move() places the client area.
+            notes->move(place.topLeft());
         }
         notes->show();
         notes->raise();
