@@ -20,10 +20,19 @@ struct FieldWrite {
     bool operator==(const FieldWrite&) const = default;
 };
 
+// An input the click read otherwise than its text looks, with the caution
+// the window shows at it (calc::ReadLenient and friends write these).
+struct InputNote {
+    std::string field;  // the control's object name
+    std::string caution;
+    bool operator==(const InputNote&) const = default;
+};
+
 struct Outcome {
     std::optional<std::string> reminder;  // a reminder text; nothing is written then
     std::vector<FieldWrite> writes;       // applied in order
     bool failed = false;                  // the click stopped after the writes above
+    std::vector<InputNote> notes;         // the inputs read otherwise than they look
 
     // The text the click wrote last into a field, if any.
     std::optional<std::string> TextOf(const std::string& field) const {

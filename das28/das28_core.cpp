@@ -3,6 +3,7 @@
 #include "checked_math.h"
 #include "click.h"
 #include "number_text.h"
+#include "reading_notes.h"
 
 namespace das28 {
 
@@ -35,14 +36,17 @@ Outcome Das28Click(const Das28Fields& f) {
             return;
         }
 
-        const std::string& markerText = f.marker == Marker::Esr ? f.text3 : f.text5;
+        const bool esr = f.marker == Marker::Esr;
+        const std::string& markerText = esr ? f.text3 : f.text5;
         if (IsEmptyText(markerText)) {
             out.reminder = kMissingInput;
             return;
         }
 
-        const double score = Das28Score(LenientValue(f.text1), LenientValue(f.text2), f.marker,
-                                        LenientValue(markerText));
+        // The joint counts passed the strict reading above: they read as they look.
+        const double score =
+            Das28Score(LenientValue(f.text1), LenientValue(f.text2), f.marker,
+                       ReadLenient(out.notes, esr ? "Text3" : "Text5", markerText));
         const std::string scoreText = ResultText(score);
         out.writes.push_back({"Text4", scoreText});
         // The band follows the score as shown, not the unrounded double.

@@ -2,10 +2,9 @@
 
 #include "click.h"
 #include "number_text.h"
+#include "reading_notes.h"
 
 namespace pneumonia {
-
-using calc::LenientValue;
 
 // Fine MJ et al.; N Engl J Med, 1997 (the points of the severity index).
 double PneumoniaTotal(const PneumoniaFindings& f) {
@@ -46,10 +45,16 @@ const char* PneumoniaClassText(double total) {
     return nullptr;
 }
 
-PneumoniaFindings FindingsOf(const PneumoniaFields& fields) {
+PneumoniaFindings FindingsOf(const PneumoniaFields& fields, std::vector<calc::InputNote>* notes) {
+    std::vector<calc::InputNote> unused;
+    std::vector<calc::InputNote>& noted = notes ? *notes : unused;
+    const auto read = [&noted](const char* field, const std::string& text) {
+        return calc::ReadLenient(noted, field, text);
+    };
     PneumoniaFindings f;
     f.male = calc::TextEquals(fields.combo1, kMale);
-    f.age = LenientValue(fields.text1);
+    calc::NoteUnlisted(noted, "Combo1", fields.combo1, kSexItems, calc::Quoted(kFemale));
+    f.age = read("Text1", fields.text1);
     f.nursingHomeResident = fields.check1;
     f.neoplasticDisease = fields.check2;
     f.liverDisease = fields.check3;
@@ -57,22 +62,22 @@ PneumoniaFindings FindingsOf(const PneumoniaFields& fields) {
     f.renalDisease = fields.check5;
     f.cerebrovascularDisease = fields.check6;
     f.alteredMentalStatus = fields.check7;
-    f.respiratoryRate = LenientValue(fields.text2);
-    f.systolicPressure = LenientValue(fields.text3);
-    f.temperature = LenientValue(fields.text4);
-    f.pulse = LenientValue(fields.text5);
-    f.arterialPh = LenientValue(fields.text6);
-    f.oxygenTension = LenientValue(fields.text10);
-    f.ureaNitrogen = LenientValue(fields.text7);
-    f.sodium = LenientValue(fields.text8);
-    f.glucose = LenientValue(fields.text9);
+    f.respiratoryRate = read("Text2", fields.text2);
+    f.systolicPressure = read("Text3", fields.text3);
+    f.temperature = read("Text4", fields.text4);
+    f.pulse = read("Text5", fields.text5);
+    f.arterialPh = read("Text6", fields.text6);
+    f.oxygenTension = read("Text10", fields.text10);
+    f.ureaNitrogen = read("Text7", fields.text7);
+    f.sodium = read("Text8", fields.text8);
+    f.glucose = read("Text9", fields.text9);
     f.pleuralEffusion = fields.check8;
     return f;
 }
 
 calc::Outcome PneumoniaClick(const PneumoniaFields& fields) {
     return calc::GuardClick([&fields](calc::Outcome& out) {
-        const double total = PneumoniaTotal(FindingsOf(fields));
+        const double total = PneumoniaTotal(FindingsOf(fields, &out.notes));
         out.writes.push_back({"Label1", calc::ResultText(total) + "分"});
         // A negative total names no class; the result box keeps what it showed.
         if (const char* classText = PneumoniaClassText(total)) {

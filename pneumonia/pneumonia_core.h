@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "outcome.h"
 #include "plausible_range.h"
@@ -10,8 +11,9 @@
 namespace pneumonia {
 
 // The sex items of Combo1; only the first counts as male.
-inline constexpr const char* kMale = "男性";
-inline constexpr const char* kFemale = "女性";
+inline constexpr const char* kSexItems[] = {"男性", "女性"};
+inline constexpr const char* kMale = kSexItems[0];
+inline constexpr const char* kFemale = kSexItems[1];
 
 struct PneumoniaFindings {
     bool male = false;
@@ -64,8 +66,11 @@ struct PneumoniaFields {
     bool check8 = false;  // pleural effusion
 };
 
-// Every number is read leniently, so no input is ever refused.
-PneumoniaFindings FindingsOf(const PneumoniaFields& fields);
+// Every number is read leniently, so no input is ever refused. Each input
+// read otherwise than it looks (an empty field as 0, "7,40" as 7, a sex text
+// that is none of the items, counted as female) is noted in `notes`.
+PneumoniaFindings FindingsOf(const PneumoniaFields& fields,
+                             std::vector<calc::InputNote>* notes = nullptr);
 
 // The click of the score button: writes "Label1" (the total and "分") and,
 // for a total of 0 or more, "Text11" (the class text). Nothing can fail.

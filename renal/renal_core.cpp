@@ -3,6 +3,7 @@
 #include "checked_math.h"
 #include "click.h"
 #include "number_text.h"
+#include "reading_notes.h"
 
 namespace renal {
 
@@ -123,15 +124,21 @@ double CystatinEquation(CystatinFormula formula, double creatinineMgDl, double c
 }
 
 std::optional<double> CystatinEgfr(std::string_view formulaText, std::string_view creatinineText,
-                                   std::string_view cystatinText, std::string_view ageText) {
+                                   std::string_view cystatinText, std::string_view ageText,
+                                   std::vector<InputNote>* notes) {
+    std::vector<InputNote> unused;
+    std::vector<InputNote>& noted = notes ? *notes : unused;
     const std::optional<CystatinFormula> formula = CystatinFormulaOf(formulaText);
-    if (!formula) return std::nullopt;
+    if (!formula) {
+        NoteUnlisted(noted, "Combo3", formulaText, kCystatinFormulaItems);
+        return std::nullopt;
+    }
     if (!UsesCreatinineAndAge(*formula)) {
-        return CystatinEquation(*formula, 0.0, LenientValue(cystatinText), 0.0);
+        return CystatinEquation(*formula, 0.0, ReadLenient(noted, "Text23", cystatinText), 0.0);
     }
     const double creatinine = ThroughText(Divide(StrictOrFail(creatinineText), 88.4));
-    const double cystatin = LenientValue(cystatinText);
-    const double age = LenientValue(ageText);
+    const double cystatin = ReadLenient(noted, "Text23", cystatinText);
+    const double age = ReadLenient(noted, "Text21", ageText);
     return CystatinEquation(*formula, creatinine, cystatin, age);
 }
 
@@ -140,9 +147,9 @@ Outcome MeasuredClearanceClick(const ClearanceFields& f) {
         return Reminder(kClearanceMissingInput);
     }
     return GuardClick([&](Outcome& out) {
-        const double urine = LenientValue(f.text1);
-        const double volume = LenientValue(f.text3);
-        const double serum = LenientValue(f.text2);
+        const double urine = ReadLenient(out.notes, "Text1", f.text1);
+        const double volume = ReadLenient(out.notes, "Text3", f.text3);
+        const double serum = ReadLenient(out.notes, "Text2", f.text2);
         const double clearance = MeasuredClearance(urine, volume, serum);
         out.writes.push_back({"Text6", ResultText(clearance)});
 
@@ -159,7 +166,9 @@ Outcome MeasuredClearanceClick(const ClearanceFields& f) {
         } else {
             return;  // no group chosen: no area to correct by
         }
-        const double area = BodySurfaceArea(LenientValue(f.text4), LenientValue(f.text5), group);
+        const double height = ReadLenient(out.notes, "Text4", f.text4);
+        const double weight = ReadLenient(out.notes, "Text5", f.text5);
+        const double area = BodySurfaceArea(height, weight, group);
         // The full-precision clearance, not its text.
         out.writes.push_back({"Text7", ResultText(CorrectedClearance(clearance, area))});
     });
@@ -170,8 +179,12 @@ Outcome CockcroftGaultClick(const CockcroftGaultFields& f) {
         return Reminder(kMissingInput);
     }
     return GuardClick([&](Outcome& out) {
-        const double estimate = CockcroftGault(LenientValue(f.text8), LenientValue(f.text9),
-                                               LenientValue(f.text10), f.combo1);
+        const double age = ReadLenient(out.notes, "Text8", f.text8);
+        const double weight = ReadLenient(out.notes, "Text9", f.text9);
+        const double creatinine = ReadLenient(out.notes, "Text10", f.text10);
+        // Any text but the male item counts as female.
+        NoteUnlisted(out.notes, "Combo1", f.combo1, kSexItems, Quoted(kSexItems[1]));
+        const double estimate = CockcroftGault(age, weight, creatinine, f.combo1);
         out.writes.push_back({"Text11", ResultText(estimate)});
     });
 }
@@ -185,7 +198,7 @@ Outcome MdrdClick(const MdrdFields& f) {
         // Each entry in its field's unit, turned into the formula's unit
         // through its display text; the age is read as it stands.
         const double creatinine = ThroughText(Divide(StrictOrFail(f.text13), 88.4));
-        const double age = LenientValue(f.text14);
+        const double age = ReadLenient(out.notes, "Text14", f.text14);
         const double ureaNitrogen = ThroughText(Divide(StrictOrFail(f.text15), 0.357));
         const double albumin = ThroughText(Divide(StrictOrFail(f.text16), 10.0));
         const double g =
@@ -201,12 +214,14 @@ Outcome DomesticEgfrClick(const DomesticFields& f) {
         // empty text reads as 0, which no equation accepts.
         std::string creatinineText;
         if (TextEquals(f.combo2, kUmolPerL)) {
-            creatinineText = ResultText(Divide(LenientValue(f.text19), 88.4));
+            creatinineText = ResultText(Divide(ReadLenient(out.notes, "Text19", f.text19), 88.4));
         } else if (TextEquals(f.combo2, kMgPerDl)) {
-            creatinineText = ResultText(LenientValue(f.text19));
+            creatinineText = ResultText(ReadLenient(out.notes, "Text19", f.text19));
+        } else {
+            NoteUnlisted(out.notes, "Combo2", f.combo2, kCreatinineUnitItems);
         }
         const double creatinine = LenientValue(creatinineText);
-        const double age = LenientValue(f.text18);
+        const double age = ReadLenient(out.notes, "Text18", f.text18);
 
         Analyser analyser;
         if (f.option12) {
@@ -223,7 +238,8 @@ Outcome DomesticEgfrClick(const DomesticFields& f) {
 
 Outcome CystatinClick(const CystatinFields& f) {
     return GuardClick([&](Outcome& out) {
-        const std::optional<double> e = CystatinEgfr(f.combo3, f.text20, f.text23, f.text21);
+        const std::optional<double> e =
+            CystatinEgfr(f.combo3, f.text20, f.text23, f.text21, &out.notes);
         if (e) out.writes.push_back({"Text22", ResultText(*e)});
     });
 }

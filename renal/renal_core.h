@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "outcome.h"
 #include "plausible_range.h"
@@ -102,10 +103,12 @@ double CystatinEquation(CystatinFormula formula, double creatinineMgDl, double c
                         double age);
 
 // The cystatin C estimate from the formula text and the field texts, or
-// none when the formula text is none of the eight (nothing to do).
+// none when the formula text is none of the eight (nothing to do). Inputs
+// read otherwise than they look are noted in `notes`.
 // Throws calc::CalcFailed where a number or a step has no result.
 std::optional<double> CystatinEgfr(std::string_view formulaText, std::string_view creatinineText,
-                                   std::string_view cystatinText, std::string_view ageText);
+                                   std::string_view cystatinText, std::string_view ageText,
+                                   std::vector<calc::InputNote>* notes = nullptr);
 
 // ---- Clicks. Each gives a reminder, or the writes it made in order,
 // marked failed when a calculation without a finite result stopped it

@@ -231,6 +231,11 @@ void CircularGauge::setOutOfDate(bool on) {
     update();
 }
 
+void CircularGauge::setNeedsCheck(bool on) {
+    needsCheck_ = on;
+    update();
+}
+
 void CircularGauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -309,6 +314,11 @@ void CircularGauge::paintValue(QPainter& painter) const {
     const QPoint c = center();
     const QPoint topLeft(c.x() - metrics.horizontalAdvance(text) / 2, c.y() - metrics.height() / 2);
     const QPoint baseline = topLeft + QPoint(0, metrics.ascent());
+    if (needsCheck_) {
+        // The inputs' caution colour, a light amber.
+        const QRect box(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height()));
+        painter.fillRect(box.adjusted(-2, -1, 3, 1), QColor(0xFF, 0xE7, 0xB3));
+    }
     if (showShadow_) {
         painter.setPen(shadow_);
         painter.drawText(baseline + QPoint(1, 1), text);

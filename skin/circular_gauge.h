@@ -34,6 +34,7 @@ class CircularGauge : public QWidget {
     Q_PROPERTY(int Radius READ radius WRITE setRadius)
     // A value whose inputs have changed since: the sector and needle greyed.
     Q_PROPERTY(bool OutOfDate READ outOfDate WRITE setOutOfDate)
+    Q_PROPERTY(bool NeedsCheck READ needsCheck WRITE setNeedsCheck)
 
   public:
     explicit CircularGauge(QWidget* parent = nullptr);
@@ -92,6 +93,10 @@ class CircularGauge : public QWidget {
     void setRadius(int pixels);
     bool outOfDate() const { return outOfDate_; }
     void setOutOfDate(bool on);
+    // A value computed from inputs that need checking: its text stands on
+    // the light amber of the inputs' cautions.
+    bool needsCheck() const { return needsCheck_; }
+    void setNeedsCheck(bool on);
 
     // The length of the sector's lines and of the needle.
     int sectorRadius() const;
@@ -133,6 +138,7 @@ class CircularGauge : public QWidget {
     QPoint center_;
     int radius_ = 0;
     bool outOfDate_ = false;
+    bool needsCheck_ = false;
 };
 
 }  // namespace skin

@@ -2,26 +2,37 @@
 
 #include "click.h"
 #include "number_text.h"
+#include "reading_notes.h"
 
 namespace stone {
 namespace {
 
-int PointsOf(std::span<const StoneItem> items, std::string_view text, int held) {
+// The points of a pick-list's text; a text that is none of the items keeps
+// the points held, and is noted with them.
+int PointsOf(std::span<const StoneItem> items, const char* field, std::string_view text, int held,
+             std::vector<calc::InputNote>& notes) {
+    std::vector<const char*> texts;
     for (const StoneItem& item : items) {
         if (calc::TextEquals(text, item.text)) return item.points;
+        texts.push_back(item.text);
     }
+    calc::NoteUnlisted(notes, field, text, texts, " " + std::to_string(held) + " 分");
     return held;
 }
 
 }  // namespace
 
-StoneFactors UpdateStoneFactors(const StoneChoices& c, const StoneFactors& held) {
+StoneFactors UpdateStoneFactors(const StoneChoices& c, const StoneFactors& held,
+                                std::vector<calc::InputNote>* notes) {
+    std::vector<calc::InputNote> unused;
+    std::vector<calc::InputNote>& noted = notes ? *notes : unused;
     StoneFactors f;
-    f.sex = PointsOf(kSexItems, c.sex, held.sex);
-    f.painDuration = PointsOf(kPainDurationItems, c.painDuration, held.painDuration);
-    f.race = PointsOf(kRaceItems, c.race, held.race);
-    f.nausea = PointsOf(kNauseaItems, c.nausea, held.nausea);
-    f.haematuria = PointsOf(kHaematuriaItems, c.haematuria, held.haematuria);
+    f.sex = PointsOf(kSexItems, "Combo1", c.sex, held.sex, noted);
+    f.painDuration =
+        PointsOf(kPainDurationItems, "Combo2", c.painDuration, held.painDuration, noted);
+    f.race = PointsOf(kRaceItems, "Combo3", c.race, held.race, noted);
+    f.nausea = PointsOf(kNauseaItems, "Combo4", c.nausea, held.nausea, noted);
+    f.haematuria = PointsOf(kHaematuriaItems, "Combo5", c.haematuria, held.haematuria, noted);
     return f;
 }
 
@@ -39,10 +50,12 @@ std::string StoneResultText(int total) {
 
 StoneScore StoneClick(const StoneChoices& choices, const StoneFactors& held) {
     StoneScore score;
-    score.factors = UpdateStoneFactors(choices, held);
+    std::vector<calc::InputNote> notes;
+    score.factors = UpdateStoneFactors(choices, held, &notes);
     score.outcome = calc::GuardClick([&score](calc::Outcome& out) {
         out.writes.push_back({"Text1", StoneResultText(score.factors.Total())});
     });
+    score.outcome.notes = std::move(notes);
     return score;
 }
 

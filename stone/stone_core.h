@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "outcome.h"
 
@@ -45,8 +46,10 @@ struct StoneChoices {
 };
 
 // A pick-list text that equals one of its items gives that item's points;
-// any other text (typed or cleared) keeps the points the factor had.
-StoneFactors UpdateStoneFactors(const StoneChoices& choices, const StoneFactors& held);
+// any other text (typed or cleared) keeps the points the factor had, and is
+// noted in `notes` with them.
+StoneFactors UpdateStoneFactors(const StoneChoices& choices, const StoneFactors& held,
+                                std::vector<calc::InputNote>* notes = nullptr);
 
 // The band text that follows the total.
 const char* StoneBandText(int total);

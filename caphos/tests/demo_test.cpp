@@ -611,7 +611,10 @@ class DemoTest : public calc::probe::GuardedTest {
                  calc::FromStd(corrected.TextOf("Text6").value_or(calc::ToStd(kStartText))));
         const qsizetype failed = (product.outcome.failed ? 1 : 0) + (corrected.failed ? 1 : 0);
         QCOMPARE(reminders, QStringList(failed, QString::fromUtf8(calc::kCalcFailedText)));
-        QCOMPARE(CautionShown(f), looks);
+        // Once read, a start-up text is checked as a typed one is.
+        QCOMPARE(CautionShown(f), expected ? CautionLooks(calc::FromStd(*expected),
+                                                          QColor::fromRgb(calc::kCautionRgb))
+                                           : looks);
     }
 
     void rightAfterStartUpTheButtonsWriteTheirResults() {
@@ -841,6 +844,67 @@ class DemoTest : public calc::probe::GuardedTest {
         window.reset();
         QVERIFY(calc::OpenAboutBox());
         QCOMPARE(calc::probe::VisibleWindows(), QStringList{calc::OpenAboutBox()->objectName()});
+    }
+
+    // A start-up text is no measurement until a click reads it: then an
+    // albumin of "0" is cautioned as a typed 0 would be, and the corrected
+    // calcium (2.9, as the formula gives it) says that it needs checking.
+    void startUpTextsOutOfRangeAreCautionedOnceRead_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("cautioned");  // fields with a range caution
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("labels");  // of the cautioned fields, in order
+        QTest::newRow("untouched") << QStringList{} << QStringList{} << "Text6"
+                                   << "0" << QStringList{};
+        QTest::newRow("albumin left at its start")
+            << QStringList{"Text3=2.1", "CmdEquals"} << QStringList{"Text4"} << "Text6"
+            << "2.9" << QStringList{"血清白蛋白测定值(g/L)"};
+        QTest::newRow("the product of start-up texts")
+            << QStringList{"CmdMultiply"} << QStringList{"Text1", "Text2"} << "Text5"
+            << "0" << QStringList{"血钙浓度(mmol/L)", "血磷浓度(mmol/L)"};
+        QTest::newRow("all typed in range")
+            << QStringList{"Text3=2.1", "Text4=30", "CmdEquals"} << QStringList{} << "Text6"
+            << "2.3" << QStringList{};
+    }
+    void startUpTextsOutOfRangeAreCautionedOnceRead() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, cautioned);
+        QFETCH(QString, result);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, labels);
+        for (const QString& step : steps) Step(step);
+        QCOMPARE(Field(qPrintable(result))->text(), shown);
+
+        QList<std::pair<QString, QString>> inputs;
+        for (const calc::FieldRange& entry : caphos::kPlausibleRanges) {
+            QLineEdit* field = Field(entry.field);
+            const bool expected = cautioned.contains(QLatin1String(entry.field));
+            const QString caution = expected ? QString::fromStdString(*calc::CautionText(
+                                                   entry.range, calc::ToStd(field->text())))
+                                             : QString();
+            QCOMPARE(calc::probe::CautionFaults(field, caution), QString());
+            if (expected) inputs.append({labels[inputs.size()], caution});
+        }
+        const QString mark = inputs.isEmpty() ? QString() : calc::probe::NeedsCheckText(inputs);
+        if (!steps.isEmpty()) {
+            QCOMPARE(calc::probe::NeedsCheckFaults(Field(qPrintable(result)), mark), QString());
+        }
+        // The gauge shows the product's mark on its value.
+        QCOMPARE(Gauge()->needsCheck(), result == "Text5" && !mark.isEmpty());
+    }
+
+    // The mark goes with the click that reads inputs needing no check.
+    void aProductFromCheckedInputsLosesTheMark() {
+        Click("CmdMultiply");
+        QVERIFY(Gauge()->needsCheck());
+        Step("Text1=2.5");
+        Step("Text2=1.6");
+        QVERIFY(Gauge()->needsCheck());
+        Click("CmdMultiply");
+        QCOMPARE(Field("Text5")->text(), QStringLiteral("49.5356"));
+        QVERIFY(!Gauge()->needsCheck());
+        QCOMPARE(calc::probe::NeedsCheckFaults(Field("Text5"), {}), QString());
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "field_caution.h"
 #include "program.h"
 #include "result_marks.h"
 
@@ -253,6 +255,55 @@ inline QStringList CautionShown(QLineEdit* field) {
 }
 inline QStringList CautionLooks(const QString& tip, const QColor& background) {
     return {"tool tip: " + tip, "description: " + tip, "background: " + background.name()};
+}
+
+// Where an input's caution differs from `expected` (empty: no caution): its
+// tool tip, what a screen reader hears as its description, and the amber
+// under its text.
+inline QString CautionFaults(QWidget* field, const QString& expected) {
+    QStringList faults;
+    if (field->toolTip() != expected) faults << "tool tip \"" + field->toolTip() + '"';
+    if (AccessibleDescription(field) != expected) {
+        faults << "description \"" + AccessibleDescription(field) + '"';
+    }
+    const bool amber = field->palette().color(QPalette::Base) == QColor::fromRgb(kCautionRgb);
+    if (amber != !expected.isEmpty()) faults << QStringLiteral("amber %1").arg(int(amber));
+    if (CautionOf(field) != expected) faults << "CautionOf \"" + CautionOf(field) + '"';
+    return faults.join(QStringLiteral(", "));
+}
+
+// Where a result's needs-checking mark differs from `expected` (empty: no
+// mark): the tool tip (unless the out-of-date mark holds it), what a screen
+// reader hears in its description, and the amber under its text.
+inline QString NeedsCheckFaults(QWidget* field, const QString& expected) {
+    QStringList faults;
+    if (NeedsCheckOf(field) != expected) faults << "mark \"" + NeedsCheckOf(field) + '"';
+    const QString heading = QString::fromUtf8(kNeedsCheckHeading);
+    if (!IsOutOfDate(field) && field->toolTip().contains(heading) != !expected.isEmpty()) {
+        faults << "tool tip \"" + field->toolTip() + '"';
+    }
+    if (!expected.isEmpty() && !field->toolTip().isEmpty() && !IsOutOfDate(field) &&
+        field->toolTip() != expected) {
+        faults << "tool tip \"" + field->toolTip() + '"';
+    }
+    const QString description = AccessibleDescription(field);
+    if (expected.isEmpty() ? description.contains(heading) : !description.contains(expected)) {
+        faults << "description \"" + description + '"';
+    }
+    const bool label = qobject_cast<QLabel*>(field) != nullptr;
+    const QColor under = field->palette().color(label ? QPalette::Window : QPalette::Base);
+    const bool amber =
+        under == QColor::fromRgb(kCautionRgb) && (!label || field->autoFillBackground());
+    if (amber != !expected.isEmpty()) faults << QStringLiteral("amber %1").arg(int(amber));
+    return faults.join(QStringLiteral(", "));
+}
+
+// The needs-checking mark for inputs and their cautions, as pairs of the
+// label shown and the caution.
+inline QString NeedsCheckText(const QList<std::pair<QString, QString>>& inputs) {
+    QStringList parts;
+    for (const auto& [label, caution] : inputs) parts << label + u'（' + caution + u'）';
+    return QString::fromUtf8(kNeedsCheckHeading) + parts.join(QStringLiteral("；\n"));
 }
 
 inline QStringList VisibleWindows() {

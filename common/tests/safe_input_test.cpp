@@ -340,7 +340,7 @@ class SafeInputTest : public calc::probe::GuardedTest {
         form->result->setToolTip(QStringLiteral("结果"));
         form->result->setAccessibleDescription(QStringLiteral("肌酐清除率"));
         form->Click();
-        form->a->setText(QStringLiteral("7"));
+        form->a->setText(QStringLiteral("3"));  // within the range: no caution to mark
         QCOMPARE(form->result->toolTip(), QString::fromUtf8(calc::kOutOfDateTip));
         QCOMPARE(calc::probe::AccessibleDescription(form->result),
                  QStringLiteral("肌酐清除率 ") + QString::fromUtf8(calc::kOutOfDateDescription));
@@ -348,6 +348,55 @@ class SafeInputTest : public calc::probe::GuardedTest {
         QCOMPARE(form->result->toolTip(), QStringLiteral("结果"));
         QCOMPARE(calc::probe::AccessibleDescription(form->result), QStringLiteral("肌酐清除率"));
         QVERIFY(!form->result->font().strikeOut());
+    }
+
+    // The needs-checking mark, too, stands in for the field's own tip while
+    // it lasts and adds to its description, under the out-of-date mark; a
+    // result the user types over loses it, and the own tip comes back.
+    void needsCheckMarkKeepsTheFieldsOwnTipAndDescription() {
+        form->result->setToolTip(QStringLiteral("结果"));
+        form->result->setAccessibleDescription(QStringLiteral("肌酐清除率"));
+        form->a->setText(QStringLiteral("7"));
+        form->b->setText(QStringLiteral("2"));
+        form->Click();
+        const QString mark = calc::probe::NeedsCheckText({{QString(), calc::CautionOf(form->a)}});
+        QVERIFY(!calc::CautionOf(form->a).isEmpty());
+        QCOMPARE(calc::probe::NeedsCheckFaults(form->result, mark), QString());
+        QCOMPARE(calc::probe::NeedsCheckFaults(form->label, mark), QString());
+        QCOMPARE(form->result->toolTip(), mark);
+        QCOMPARE(calc::probe::AccessibleDescription(form->result),
+                 QStringLiteral("肌酐清除率 ") + mark);
+
+        form->b->setText(QStringLiteral("3"));
+        QCOMPARE(form->result->toolTip(), QString::fromUtf8(calc::kOutOfDateTip));
+        QCOMPARE(calc::probe::AccessibleDescription(form->result),
+                 QStringLiteral("肌酐清除率 ") + mark + u' ' +
+                     QString::fromUtf8(calc::kOutOfDateDescription));
+        form->b->setText(QStringLiteral("2"));
+        QCOMPARE(form->result->toolTip(), mark);
+
+        form->result->setText(QStringLiteral("mine"));
+        QCOMPARE(calc::probe::NeedsCheckFaults(form->result, {}), QString());
+        QCOMPARE(form->result->toolTip(), QStringLiteral("结果"));
+        QCOMPARE(calc::probe::AccessibleDescription(form->result), QStringLiteral("肌酐清除率"));
+        // The label keeps its mark: only the edited result lost it.
+        QCOMPARE(calc::probe::NeedsCheckFaults(form->label, mark), QString());
+
+        form->a->setText(QStringLiteral("3"));
+        form->Click();
+        QCOMPARE(calc::probe::NeedsCheckFaults(form->label, {}), QString());
+        QVERIFY(!form->label->autoFillBackground());
+    }
+
+    // A click that notes a field it does not list as read is a fault of its
+    // window, and says so.
+    void aNoteOnAFieldNotReadIsWarnedAbout() {
+        calc::Outcome out;
+        out.writes.push_back({"Other", "1"});
+        out.notes.push_back({"Result", "未填写，按 0 计算"});
+        QTest::ignoreMessage(QtWarningMsg,
+                             "calc: Form noted Result, which the click does not list as read");
+        form->marks->Apply({{form->c}}, out);
     }
 
     // The copy: a result the user has typed over is not part of it, and

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -62,6 +63,18 @@ void FillPickList(QComboBox* combo, const QStringList& items, const QString& sho
     combo->setCompleter(nullptr);
     combo->setCurrentIndex(-1);
     combo->setEditText(shown);
+}
+
+QString LabelShown(const QWidget* field) {
+    QString text = field->accessibleName();
+    for (const QLabel* label : field->window()->findChildren<QLabel*>()) {
+        if (label->buddy() == field) {
+            text = label->text();
+            break;
+        }
+    }
+    while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xFF1A))) text.chop(1);
+    return text.trimmed();
 }
 
 }  // namespace calc

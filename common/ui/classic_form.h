@@ -39,6 +39,10 @@ void ApplyClassicLook(QWidget* root, const QColor& buttonBack = ClassicButtonBac
 // single border, and the classic look (ApplyClassicLook).
 void SetUpClassicForm(QWidget* form, const QColor& buttonBack = ClassicButtonBack());
 
+// The label a field shows beside it: its buddy label's text without the
+// closing colon; else its accessible name.
+QString LabelShown(const QWidget* field);
+
 // Fills an editable pick-list with its items in order and shows `shown`
 // with no item selected. Typed text stays exactly as typed: no completion
 // from the items, and Enter adds nothing to the list.

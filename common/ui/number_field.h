@@ -7,10 +7,10 @@
 #pragma once
 
 #include <QList>
-#include <QString>
 #include <functional>
 #include <span>
 
+#include "field_caution.h"
 #include "plausible_range.h"
 
 class QLineEdit;
@@ -18,15 +18,8 @@ class QWidget;
 
 namespace calc {
 
-// The caution's background.
-inline constexpr unsigned kCautionRgb = 0xFFE7B3;
-
 // Folds what arrives in the field to ASCII; input methods stay enabled.
 void FoldWideInput(QLineEdit* field);
-
-// The range a field is checked against now; none for no check (a unit text
-// that names no unit, say).
-using RangeOf = std::function<const PlausibleRange*()>;
 
 // Folding and a caution by the range, checked again whenever the text, the
 // field's enabled state or any of `follows` (a unit list) changes.
@@ -38,9 +31,5 @@ void SetUpNumberFields(QWidget* form, std::span<const FieldRange> ranges);
 
 // Whether a field shows a caution now.
 bool HasCaution(const QLineEdit* field);
-
-// The caution a field (of any kind) shows now, as its tool tip says it;
-// empty for none.
-QString CautionOf(const QWidget* field);
 
 }  // namespace calc

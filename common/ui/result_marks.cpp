@@ -2,12 +2,15 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
 
+#include "classic_form.h"
+#include "field_caution.h"
 #include "remind.h"
 
 namespace calc {
@@ -25,6 +28,42 @@ QString StateOf(const QWidget* input) {
 
 const char* const kMarked = "calcOutOfDate";
 const char* const kToolTipBefore = "calcToolTipBeforeMark";
+const char* const kNeedsCheck = "calcNeedsCheck";
+const char* const kToolTipBeforeCheck = "calcToolTipBeforeCheck";
+const char* const kPaletteBeforeCheck = "calcPaletteBeforeCheck";
+const char* const kAutoFillBeforeCheck = "calcAutoFillBeforeCheck";
+
+// The cautions a click's inputs show after it read them, as the mark of its
+// results says them; empty when every input reads as it looks.
+QString NeedsCheckText(const QList<QWidget*>& inputs) {
+    QStringList checks;
+    for (const QWidget* input : inputs) {
+        const QString caution = CautionOf(input);
+        if (!caution.isEmpty()) checks << LabelShown(input) + u'（' + caution + u'）';
+    }
+    if (checks.isEmpty()) return {};
+    return QString::fromUtf8(kNeedsCheckHeading) + checks.join(QStringLiteral("；\n"));
+}
+
+// The light amber of the inputs' cautions under a result: the base of a
+// text box, the background of a label.
+void PaintNeedsCheck(QWidget* field, bool on) {
+    const bool label = qobject_cast<QLabel*>(field) != nullptr;
+    if (on) {
+        field->setProperty(kPaletteBeforeCheck, QVariant::fromValue(field->palette()));
+        field->setProperty(kAutoFillBeforeCheck, field->autoFillBackground());
+        QPalette p = field->palette();
+        const QColor amber = QColor::fromRgb(kCautionRgb);
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            p.setColor(group, label ? QPalette::Window : QPalette::Base, amber);
+        }
+        field->setPalette(p);
+        if (label) field->setAutoFillBackground(true);
+    } else {
+        field->setPalette(field->property(kPaletteBeforeCheck).value<QPalette>());
+        field->setAutoFillBackground(field->property(kAutoFillBeforeCheck).toBool());
+    }
+}
 
 }  // namespace
 
@@ -51,23 +90,35 @@ void ResultMarks::Apply(const ClickInputs& read, const Outcome& outcome,
         reading->inputs << input;
         reading->states << StateOf(input);
         Watch(input);
+        MarkRead(input);
     }
+    for (const InputNote& note : outcome.notes) {
+        auto* input = form_->findChild<QWidget*>(FromStd(note.field));
+        if (!input || !read.inputs.contains(input)) {
+            qWarning("calc: %s noted %s, which the click does not list as read",
+                     qPrintable(form_->objectName()), note.field.c_str());
+        }
+        if (input) NoteReading(input, FromStd(note.caution));
+    }
+    const QString needsCheck = NeedsCheckText(read.inputs);
     // Recorded before the texts are written, so that the writes are known
     // as the click's own, and before any reminder the click shows.
     LatestResult latest{{read.inputs.begin(), read.inputs.end()}, {}, read.source, read.method};
     for (const FieldWrite& w : outcome.writes) {
         if (auto* field = form_->findChild<QWidget*>(FromStd(w.field))) {
-            results_.insert(field, Result{reading, FromStd(*outcome.TextOf(w.field))});
+            results_.insert(field, Result{reading, FromStd(*outcome.TextOf(w.field)), needsCheck});
             WatchResult(field);
             if (!latest.written.contains(field)) latest.written << field;
         }
     }
     for (QWidget* field : alsoWritten) {
-        results_.insert(field, Result{reading, FieldText(field)});
+        results_.insert(field, Result{reading, FieldText(field), needsCheck});
         if (!latest.written.contains(field)) latest.written << field;
     }
+    const QList<QPointer<QWidget>> written = latest.written;
     if (!latest.written.isEmpty()) latest_ = std::move(latest);
     Update();
+    for (QWidget* field : written) MarkNeedsCheck(field, needsCheck);
     ApplyOutcome(form_, outcome);
 }
 
@@ -111,6 +162,7 @@ void ResultMarks::ResultChanged(QWidget* field) {
     if (found == results_.constEnd() || FieldText(field) == found->text) return;
     results_.remove(field);
     MarkOutOfDate(field, false);
+    MarkNeedsCheck(field, {});
     // The user's text is no result to copy.
     if (latest_) {
         latest_->written.removeAll(field);
@@ -154,6 +206,38 @@ void MarkOutOfDate(QWidget* field, bool outOfDate) {
         }
     }
     field->setAccessibleDescription(description);
+}
+
+QString NeedsCheckOf(const QWidget* field) {
+    return field->property(kNeedsCheck).toString();
+}
+
+void MarkNeedsCheck(QWidget* field, const QString& text) {
+    const QString before = NeedsCheckOf(field);
+    if (before == text) return;
+    // The out-of-date mark lies over this one: taken off and put back.
+    const bool outOfDate = IsOutOfDate(field);
+    if (outOfDate) MarkOutOfDate(field, false);
+
+    field->setProperty(kNeedsCheck, text);
+    if (field->metaObject()->indexOfProperty("NeedsCheck") >= 0) {
+        field->setProperty("NeedsCheck", !text.isEmpty());
+    }
+    if (before.isEmpty()) field->setProperty(kToolTipBeforeCheck, field->toolTip());
+    field->setToolTip(text.isEmpty() ? field->property(kToolTipBeforeCheck).toString() : text);
+
+    QString description = field->accessibleDescription();
+    if (!before.isEmpty() && description.endsWith(before)) {
+        description.chop(before.size());
+        if (description.endsWith(QLatin1Char(' '))) description.chop(1);
+    }
+    if (!text.isEmpty()) {
+        description = description.isEmpty() ? text : description + QLatin1Char(' ') + text;
+    }
+    field->setAccessibleDescription(description);
+    if (before.isEmpty() != text.isEmpty()) PaintNeedsCheck(field, !text.isEmpty());
+
+    if (outOfDate) MarkOutOfDate(field, true);
 }
 
 }  // namespace calc

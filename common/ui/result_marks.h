@@ -21,6 +21,9 @@ namespace calc {
 
 inline constexpr const char* kOutOfDateTip = "输入已更改，请重新计算";
 inline constexpr const char* kOutOfDateDescription = "结果未随输入更新";
+// The mark of a result computed from inputs that need checking heads the
+// list of those inputs, each as "label（caution）", one a line.
+inline constexpr const char* kNeedsCheckHeading = "含需核对的输入：";
 
 // What a click read: its inputs and, for the copy of its results, the
 // published source of its formula and, in a window of several methods, the
@@ -50,6 +53,9 @@ struct LatestResult {
 // click did not write (it stopped early, or left a field alone) keeps the
 // mark it had; a result field the user edits holds the user's text and
 // carries no mark.
+// The inputs the click read otherwise than they look get their cautions
+// (calc::NoteReading), and a result computed from any cautioned input
+// carries a second mark, "needs checking", that lives by the same rules.
 class ResultMarks : public QObject {
   public:
     explicit ResultMarks(QWidget* form);
@@ -69,7 +75,8 @@ class ResultMarks : public QObject {
     struct Reading;
     struct Result {
         std::shared_ptr<const Reading> reading;
-        QString text;  // as the click wrote it
+        QString text;        // as the click wrote it
+        QString needsCheck;  // the inputs that need checking; empty for none
     };
 
     void Watch(QWidget* input);
@@ -85,6 +92,15 @@ class ResultMarks : public QObject {
 
 // Whether a result field is marked out of date now.
 bool IsOutOfDate(const QWidget* field);
+
+// The needs-checking mark of a result field: "含需核对的输入：" and the inputs;
+// empty for none.
+QString NeedsCheckOf(const QWidget* field);
+
+// Marks or clears it (ResultMarks does this): a light amber base, and the
+// text as tool tip and in the accessible description. A control that shows
+// the mark in its own way has a property "NeedsCheck", which follows it.
+void MarkNeedsCheck(QWidget* field, const QString& text);
 
 // Marks or clears one field (ResultMarks does this). A control that shows
 // the mark in its own way has a property "OutOfDate", which follows it.

@@ -430,9 +430,14 @@ class FrmMainTest : public calc::probe::GuardedTest {
             expectedReminders << QString::fromUtf8(calc::kCalcFailedText);
         }
         QCOMPARE(reminders, expectedReminders);
-        QCOMPARE(CautionShown(f), caution ? CautionLooks(calc::FromStd(*expected),
-                                                         QColor::fromRgb(calc::kCautionRgb))
-                                          : CautionLooks(QString(), designed));
+        // A text the click read otherwise than it looks is cautioned from then on.
+        std::optional<std::string> shown = expected;
+        for (const calc::InputNote& note : outcome.notes) {
+            if (note.field == calc::ToStd(name)) shown = note.caution;
+        }
+        QCOMPARE(CautionShown(f),
+                 shown ? CautionLooks(calc::FromStd(*shown), QColor::fromRgb(calc::kCautionRgb))
+                       : CautionLooks(QString(), designed));
     }
 
     // The marker field of the other option is disabled: it shows no caution
@@ -788,6 +793,43 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QTRY_VERIFY(window.isNull());
         QVERIFY(about);
         QVERIFY(about->isVisible());
+    }
+
+    // The marker text as a laboratory prints it is read leniently: "<5" as
+    // 0. The score stays what that reading gives, and the marker field and
+    // both results say what needs checking.
+    void markerReadOtherThanItLooksIsCautioned_data() {
+        QTest::addColumn<QString>("crp");
+        QTest::addColumn<double>("read");
+        QTest::addColumn<QString>("caution");
+        QTest::newRow("plain") << "5" << 5.0 << QString();
+        QTest::newRow("below the assay's limit")
+            << "<5" << 0.0 << QStringLiteral("「<5」按 0 计算");
+        QTest::newRow("decimal comma")
+            << "5,2" << 5.0 << QStringLiteral("「5,2」按 5 计算，小数点请用“.”");
+        QTest::newRow("with its unit")
+            << "12mg/L" << 12.0 << QStringLiteral("「12mg/L」按 12 计算");
+        QTest::newRow("a blank") << " " << 0.0 << QStringLiteral("未填写，按 0 计算");
+    }
+    void markerReadOtherThanItLooksIsCautioned() {
+        QFETCH(QString, crp);
+        QFETCH(double, read);
+        QFETCH(QString, caution);
+        type("Text1", "9");
+        type("Text2", "4");
+        type("Text5", crp);
+        click("CmdOperation");
+        const double score = das28::Das28Score(9, 4, das28::Marker::Crp, read);
+        QCOMPARE(field("Text4")->text(), QString::fromStdString(calc::ResultText(score)));
+        QCOMPARE(calc::probe::CautionFaults(field("Text5"), caution), QString());
+        const QString mark =
+            caution.isEmpty()
+                ? QString()
+                : calc::probe::NeedsCheckText({{QStringLiteral("CRP[mg/L]"), caution}});
+        for (const char* result : {"Text4", "Label6"}) {
+            QCOMPARE(calc::probe::NeedsCheckFaults(child<QWidget>(result), mark), QString());
+        }
+        QVERIFY(reminders.isEmpty());
     }
 };
 

@@ -856,6 +856,111 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QTRY_VERIFY(!calc::OpenNotesWindow(window.get()));
         QCOMPARE(calc::probe::VisibleWindows(), QStringList());
     }
+
+    // A man of 40 with normal findings scores 40; each row changes one input
+    // to a text the click reads otherwise than it looks (or out of range).
+    // The score stays what the reading gives, and the input and both
+    // results say what needs checking.
+    void readingsOtherThanTheTextAreCautioned_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("inputMethod");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caution");
+        const QString commaPh = QStringLiteral("「7,40」按 7 计算，小数点请用“.”");
+        QTest::newRow("plain") << "Text6"
+                               << "7.40" << false << "40分" << QString() << QString();
+        QTest::newRow("decimal comma") << "Text6"
+                                       << "7,40" << false << "70分"
+                                       << "PH" << commaPh;
+        QTest::newRow("comma of an input method")
+            << "Text6" << QStringLiteral("7，40") << true << "70分"
+            << "PH" << commaPh;
+        QTest::newRow("empty pH") << "Text6"
+                                  << "" << false << "70分"
+                                  << "PH" << QStringLiteral("未填写，按 0 计算");
+        QTest::newRow("text after the number")
+            << "Text4"
+            << "37.2度" << true << "40分" << QStringLiteral("体温")
+            << QStringLiteral("「37.2度」按 37.2 计算");
+        QTest::newRow("unlisted sex")
+            << "Combo1" << QStringLiteral("男") << false << "30分" << QStringLiteral("性别")
+            << QStringLiteral("「男」不是列表中的选项，按「女性」计算");
+        const calc::PlausibleRange* temperature = RangeOf(QStringLiteral("Text4"));
+        QTest::newRow("typed out of range")
+            << "Text4"
+            << "101" << false << "55分" << QStringLiteral("体温")
+            << QString::fromStdString(*calc::CautionText(*temperature, "101"));
+    }
+    void readingsOtherThanTheTextAreCautioned() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, inputMethod);
+        QFETCH(QString, total);
+        QFETCH(QString, label);
+        QFETCH(QString, caution);
+        calc::probe::TypeInto(Child<QComboBox>("Combo1"), QStringLiteral("男性"));
+        const FieldTexts normal{
+            {"Text1", "40"},  {"Text2", "20"},  {"Text3", "120"}, {"Text4", "37"},  {"Text5", "80"},
+            {"Text6", "7.4"}, {"Text10", "80"}, {"Text7", "5"},   {"Text8", "140"}, {"Text9", "5"}};
+        for (const auto& [name, value] : normal) Child<QLineEdit>(name)->setText(value);
+        QWidget* input = Child<QWidget>(qPrintable(field));
+        if (auto* list = qobject_cast<QComboBox*>(input)) {
+            calc::probe::TypeInto(list, text);
+        } else if (inputMethod) {
+            Child<QLineEdit>(qPrintable(field))->clear();
+            calc::probe::CommitThroughInputMethod(input, text);
+        } else {
+            Child<QLineEdit>(qPrintable(field))->clear();
+            QTest::keyClicks(input, text);
+        }
+        // A reading is cautioned once a click has read it.
+        if (caution.contains(QStringLiteral("按"))) {
+            QCOMPARE(calc::probe::CautionFaults(input, {}), QString());
+        }
+
+        Click("Command1");
+        QCOMPARE(Total(), total);
+        QCOMPARE(calc::probe::CautionFaults(input, caution), QString());
+        const QString mark =
+            caution.isEmpty() ? QString() : calc::probe::NeedsCheckText({{label, caution}});
+        for (const char* result : kResults) {
+            QCOMPARE(calc::probe::NeedsCheckFaults(Child<QWidget>(result), mark), QString());
+        }
+        QVERIFY(reminders.isEmpty());
+    }
+
+    // The caution of a reading lasts while the field keeps the text read;
+    // the mark on the results lives as the out-of-date mark does, until a
+    // click computes them from inputs that need no check.
+    void aCautionedReadingAndItsMarkEndAsTheTextChanges() {
+        const QString caution = QStringLiteral("「7,40」按 7 计算，小数点请用“.”");
+        const QString mark = calc::probe::NeedsCheckText({{QStringLiteral("PH"), caution}});
+        Type("Text6", "7,40");
+        Click("Command1");
+        QWidget* ph = Child<QWidget>("Text6");
+        QWidget* total = Child<QWidget>("Label1");
+        QCOMPARE(calc::probe::NeedsCheckFaults(total, mark), QString());
+
+        Type("Text6", "7.40");
+        QCOMPARE(calc::probe::CautionFaults(ph, {}), QString());
+        QCOMPARE(calc::probe::MarkSigns(total), calc::probe::kAllMarkSigns);
+        QCOMPARE(calc::probe::NeedsCheckFaults(total, mark), QString());
+
+        Type("Text6", "7,40");  // the text read, back: not out of date, still marked
+        QCOMPARE(calc::probe::MarkSigns(total), QStringList());
+        QCOMPARE(calc::probe::NeedsCheckFaults(total, mark), QString());
+        QCOMPARE(total->toolTip(), mark);
+
+        Type("Text6", "7.40");
+        Click("Command1");
+        QCOMPARE(calc::probe::MarkSigns(total), QStringList());
+        for (const char* result : kResults) {
+            QCOMPARE(calc::probe::NeedsCheckFaults(Child<QWidget>(result), {}), QString());
+            QCOMPARE(Child<QWidget>(result)->toolTip(), QString());
+        }
+    }
 };
 
 QTEST_MAIN(FrmMainTest)

@@ -1424,6 +1424,78 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QTRY_VERIFY(!calc::OpenNotesWindow(window.get()));
         QCOMPARE(calc::probe::VisibleWindows(), QStringList());
     }
+
+    // Cockcroft-Gault for a patient of 60 years and 70 kg with a creatinine
+    // of 88.4 umol/L, one input at a time read otherwise than it looks or
+    // out of range: the estimate stays what the reading gives, and the
+    // input and the estimate say what needs checking.
+    void cockcroftGaultInputsNeedingACheckAreCautioned_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("weight");
+        QTest::addColumn<double>("creatinine");
+        QTest::addColumn<QString>("sex");  // as the core takes it
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caution");
+        QTest::newRow("plain") << "Text9"
+                               << "70" << 70.0 << 88.4 << QStringLiteral("男") << QString()
+                               << QString();
+        QTest::newRow("the sex as another list names it")
+            << "Combo1" << QStringLiteral("男性") << 70.0 << 88.4 << QStringLiteral("男性")
+            << QStringLiteral("性别") << QStringLiteral("「男性」不是列表中的选项，按「女」计算");
+        QTest::newRow("weight with its unit")
+            << "Text9"
+            << "70kg" << 70.0 << 88.4 << QStringLiteral("男") << QStringLiteral("体重(kg)")
+            << QStringLiteral("「70kg」按 70 计算");
+        const calc::PlausibleRange* creatinine = RangeOf(QStringLiteral("Text10"));
+        QTest::newRow("creatinine in mg/dl")
+            << "Text10"
+            << "1.2" << 70.0 << 1.2 << QStringLiteral("男") << QStringLiteral("血肌酐浓度(umol/l)")
+            << QString::fromStdString(*calc::CautionText(*creatinine, "1.2"));
+    }
+    void cockcroftGaultInputsNeedingACheckAreCautioned() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(double, weight);
+        QFETCH(double, creatinine);
+        QFETCH(QString, sex);
+        QFETCH(QString, label);
+        QFETCH(QString, caution);
+        for (const MarkStep& step : kCockcroftGault) {
+            if (QLatin1String(step.control) == QLatin1String("Command4")) break;
+            Do(step);
+        }
+        QWidget* input = Child<QWidget>(qPrintable(field));
+        if (auto* list = qobject_cast<QComboBox*>(input)) {
+            calc::probe::TypeInto(list, text);
+        } else {
+            Child<QLineEdit>(qPrintable(field))->clear();
+            QTest::keyClicks(input, text);
+        }
+        Click("Command4");
+        const double estimate = renal::CockcroftGault(60, weight, creatinine, calc::ToStd(sex));
+        QCOMPARE(Text("Text11"), QString::fromStdString(calc::ResultText(estimate)));
+        QCOMPARE(calc::probe::CautionFaults(input, caution), QString());
+        const QString mark =
+            caution.isEmpty() ? QString() : calc::probe::NeedsCheckText({{label, caution}});
+        QCOMPARE(calc::probe::NeedsCheckFaults(Child<QWidget>("Text11"), mark), QString());
+        QVERIFY(reminders.isEmpty());
+    }
+
+    // A unit text that is none of the list's items leaves no creatinine to
+    // compute with: the click stops as before, and the list says why.
+    void anUnlistedUnitIsCautionedWhereTheClickStops() {
+        for (const MarkStep& step : kDomestic) {
+            if (QLatin1String(step.control) == QLatin1String("Command7")) break;
+            Do(step);
+        }
+        calc::probe::TypeInto(Child<QComboBox>("Combo2"), QStringLiteral("umol"));
+        Click("Command7");
+        QCOMPARE(reminders, QStringList{QString::fromUtf8(calc::kCalcFailedText)});
+        QCOMPARE(calc::probe::CautionFaults(Child<QComboBox>("Combo2"),
+                                            QStringLiteral("「umol」不是列表中的选项")),
+                 QString());
+    }
 };
 
 QTEST_MAIN(FrmMainTest)

@@ -8,6 +8,7 @@
 
 #include "checked_math.h"
 #include "core_test_support.h"
+#include "reading_notes.h"
 
 namespace {
 
@@ -515,6 +516,67 @@ TEST(Formulas, StopWithoutAFiniteResult) {
     EXPECT_THROW(renal::CystatinEquation(renal::CystatinFormula::ChineseCombinedMale, 1, 2, 0),
                  calc::CalcFailed);
     EXPECT_EQ(renal::MdrdSixVariable(1, 50, 20, 0, false, false), 0.0);
+}
+
+}  // namespace
+
+// ---- Readings other than the text ----
+
+namespace {
+
+using Notes = std::vector<calc::InputNote>;
+
+// Only the fields a click actually reads are noted, each with what it took.
+TEST(ReadingNotes, EachClickNotesWhatItReadOtherThanItLooks) {
+    const std::string zero = calc::kUnfilledAsZero;
+    struct Case {
+        const char* name;
+        Outcome outcome;
+        Notes notes;
+    };
+    renal::ClearanceFields blankHeight =
+        Clearance("8840", "1", "88.4", " ", "70", renal::BodyGroup::AdultMale);
+    renal::CockcroftGaultFields sexTyped;
+    sexTyped.text8 = "60";
+    sexTyped.text9 = "70kg";
+    sexTyped.text10 = "88.4";
+    sexTyped.combo1 = "男性";
+    renal::DomesticFields unitTyped;
+    unitTyped.text19 = "88.4";
+    unitTyped.text18 = "50";
+    unitTyped.combo2 = "umol";
+    renal::CystatinFields aloneTyped = Cystatin(1, "abc", "1,2", "x");
+    renal::CystatinFields combined = Cystatin(5, "88.4", "1,2", "");
+    renal::CystatinFields formulaTyped;
+    formulaTyped.combo3 = "CKD-EPI";
+    const Case cases[] = {
+        {"clearance: no group, so height and weight are not read",
+         renal::MeasuredClearanceClick(
+             Clearance("8840", "1,5", "88.4", "", "70", renal::BodyGroup::AdultMale)),
+         {{"Text3", "「1,5」按 1 计算，小数点请用“.”"}}},
+        {"clearance: a blank height is read as 0",
+         renal::MeasuredClearanceClick(blankHeight),
+         {{"Text4", zero}}},
+        {"Cockcroft-Gault: the sex of another list",
+         renal::CockcroftGaultClick(sexTyped),
+         {{"Text9", "「70kg」按 70 计算"}, {"Combo1", "「男性」不是列表中的选项，按「女」计算"}}},
+        {"domestic: an unlisted unit",
+         renal::DomesticEgfrClick(unitTyped),
+         {{"Combo2", "「umol」不是列表中的选项"}}},
+        {"cystatin alone reads neither creatinine nor age",
+         renal::CystatinClick(aloneTyped),
+         {{"Text23", "「1,2」按 1 计算，小数点请用“.”"}}},
+        {"cystatin with creatinine and age",
+         renal::CystatinClick(combined),
+         {{"Text23", "「1,2」按 1 计算，小数点请用“.”"}, {"Text21", zero}}},
+        {"an unlisted formula",
+         renal::CystatinClick(formulaTyped),
+         {{"Combo3", "「CKD-EPI」不是列表中的选项"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.outcome.notes, c.notes);
+    }
 }
 
 }  // namespace

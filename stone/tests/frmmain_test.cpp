@@ -484,6 +484,41 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QVERIFY(calc::OpenAboutBox());
         QCOMPARE(calc::probe::VisibleWindows(), QStringList{calc::OpenAboutBox()->objectName()});
     }
+
+    // A typed text that is none of a list's items keeps the points the
+    // factor had: the list says so, with those points, and the result says
+    // that an input needs checking.
+    void unlistedTextsAreCautionedWithThePointsKept_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("caution");  // at Combo1
+        const QStringList picked{"Combo1#0", "Combo2#1", "Combo3#1", "Combo4#0", "Combo5#1"};
+        const QString nine = QStringLiteral(
+            "美国耶鲁大学医学院急诊内科的Dorvanek 结石评分为：9分。评价：中度风险。");
+        QTest::newRow("all picked") << picked + QStringList{"Command1"} << nine << QString();
+        QTest::newRow("typed after a score")
+            << picked + QStringList{"Command1", "Combo1=男", "Command1"} << nine
+            << QStringLiteral("「男」不是列表中的选项，按 2 分计算");
+        QTest::newRow("typed before any score")
+            << QStringList{"Combo2#1", "Combo3#1", "Combo4#0", "Combo5#1", "Combo1=男", "Command1"}
+            << QStringLiteral(
+                   "美国耶鲁大学医学院急诊内科的Dorvanek 结石评分为：7分。评价：中度风险。")
+            << QStringLiteral("「男」不是列表中的选项，按 0 分计算");
+        QTest::newRow("typed as the item reads")
+            << picked + QStringList{"Command1", "Combo1=男性", "Command1"} << nine << QString();
+    }
+    void unlistedTextsAreCautionedWithThePointsKept() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, result);
+        QFETCH(QString, caution);
+        for (const QString& step : steps) Step(step);
+        QCOMPARE(Result(), result);
+        QCOMPARE(calc::probe::CautionFaults(Child<QComboBox>("Combo1"), caution), QString());
+        const QString mark = caution.isEmpty()
+                                 ? QString()
+                                 : calc::probe::NeedsCheckText({{QStringLiteral("性别"), caution}});
+        QCOMPARE(calc::probe::NeedsCheckFaults(Child<QWidget>("Text1"), mark), QString());
+    }
 };
 
 QTEST_MAIN(FrmMainTest)

@@ -1,0 +1,137 @@
+#include "field_caution.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPointer>
+
+#include "remind.h"
+
+namespace calc {
+namespace {
+
+const char* const kCautioned = "calcCaution";
+
+// The caution of one field, kept in step with its text, its enabled state
+// and what its range follows. The field's own palette (a designed colour,
+// a colour its window sets) is taken as it changes and kept under the
+// caution's background.
+class FieldCaution : public QObject {
+  public:
+    explicit FieldCaution(QWidget* field)
+        : QObject(field), field_(field), start_(FieldText(field)), own_(field->palette()) {
+        setObjectName(QStringLiteral("calcFieldCaution"));
+        field->installEventFilter(this);
+        Follow(field);
+    }
+
+    static FieldCaution* Of(QWidget* field, bool make) {
+        auto* found = field->findChild<FieldCaution*>(QStringLiteral("calcFieldCaution"),
+                                                      Qt::FindDirectChildrenOnly);
+        if (!found && make) found = new FieldCaution(field);
+        return found;
+    }
+
+    void SetRange(RangeOf range, const QList<QWidget*>& follows) {
+        range_ = std::move(range);
+        for (QWidget* w : follows) Follow(w);
+        Update();
+    }
+
+    void SetRead() {
+        if (read_) return;
+        read_ = true;
+        Update();
+    }
+
+    void Note(const QString& caution) {
+        note_ = caution;
+        noted_ = FieldText(field_);
+        Update();
+    }
+
+    void Update() {
+        const QString text = FieldText(field_);
+        if (!note_.isEmpty() && text != noted_) note_.clear();
+        QString tip = note_;
+        // The form's own start-up text is a placeholder, not a measurement,
+        // until a click has read it.
+        if (tip.isEmpty() && range_ && field_->isEnabled() && (read_ || text != start_)) {
+            if (const PlausibleRange* range = range_()) {
+                if (auto caution = CautionText(*range, ToStd(text))) tip = FromStd(*caution);
+            }
+        }
+        if (field_->toolTip() != tip) field_->setToolTip(tip);
+        if (field_->accessibleDescription() != tip) field_->setAccessibleDescription(tip);
+        if (shown_ != !tip.isEmpty()) {
+            shown_ = !tip.isEmpty();
+            field_->setProperty(kCautioned, shown_);
+            Paint();
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) {
+            Update();
+        } else if (event->type() == QEvent::PaletteChange && !painting_) {
+            own_ = field_->palette();
+            if (shown_) Paint();
+        }
+        return false;
+    }
+
+  private:
+    void Follow(QWidget* w) {
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            connect(edit, &QLineEdit::textChanged, this, &FieldCaution::Update);
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            connect(combo, &QComboBox::currentTextChanged, this, &FieldCaution::Update);
+            connect(combo, &QComboBox::editTextChanged, this, &FieldCaution::Update);
+        }
+    }
+
+    void Paint() {
+        QPalette p = own_;
+        if (shown_) {
+            const QColor amber = QColor::fromRgb(kCautionRgb);
+            for (auto group : {QPalette::Active, QPalette::Inactive}) {
+                p.setColor(group, QPalette::Base, amber);
+            }
+        }
+        painting_ = true;
+        field_->setPalette(p);
+        painting_ = false;
+    }
+
+    QWidget* field_;
+    RangeOf range_;
+    QString start_;
+    QPalette own_;
+    QString note_;
+    QString noted_;  // the text the click read
+    bool read_ = false;
+    bool shown_ = false;
+    bool painting_ = false;
+};
+
+}  // namespace
+
+void CautionByRange(QWidget* field, RangeOf range, const QList<QWidget*>& follows) {
+    FieldCaution::Of(field, true)->SetRange(std::move(range), follows);
+}
+
+void MarkRead(QWidget* field) {
+    if (FieldCaution* caution = FieldCaution::Of(field, false)) caution->SetRead();
+}
+
+void NoteReading(QWidget* field, const QString& caution) {
+    FieldCaution::Of(field, true)->Note(caution);
+}
+
+QString CautionOf(const QWidget* field) {
+    return field->property(kCautioned).toBool() ? field->toolTip() : QString();
+}
+
+}  // namespace calc
