@@ -337,6 +337,18 @@ inline void VerifyCopied(const QString& summary, const QStringList& inTable) {
     }
 }
 
+// Nothing of the notes lies beyond the right edge but the blank that ends a
+// wrapped line, and no sideways scroll bar shows (once the text is laid
+// out: long texts are laid out a part at a time).
+inline void VerifyNoSidewaysScroll(QTextEdit* text) {
+    QVERIFY(!text->horizontalScrollBar()->isVisible());
+    const qreal blank = text->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    QTRY_VERIFY2(text->document()->size().width() <= text->viewport()->width() + blank,
+                 qPrintable(QString("%1 wide in %2")
+                                .arg(text->document()->size().width())
+                                .arg(text->viewport()->width())));
+}
+
 // The desktop in Chinese for the notes F1 shows (set before F1).
 inline void AskForChineseNotes() {
     qputenv("LANGUAGE", "zh_CN");
@@ -370,7 +382,7 @@ inline void VerifyNotesShown(QWidget* notes, const QString& title, const QString
     const QRegularExpression control(QStringLiteral("(Text|Combo|Option|Check|Command)[0-9]"));
     const QRegularExpressionMatch named = control.match(shown);
     QVERIFY2(!named.hasMatch(), qPrintable(named.captured()));
-    QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+    VerifyNoSidewaysScroll(text);
 }
 
 }  // namespace calc::probe

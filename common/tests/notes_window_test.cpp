@@ -1,5 +1,7 @@
 // The F1 notes window: where it goes, frame and all, on screens of every
 // size it may meet; the language it speaks; nothing to scroll sideways.
+#include "notes_window.h"
+
 #include <QApplication>
 #include <QMargins>
 #include <QPointer>
@@ -12,7 +14,6 @@
 #include <memory>
 
 #include "form_probe.h"
-#include "notes_window.h"
 
 namespace {
 
@@ -78,10 +79,13 @@ class NotesWindowTest : public calc::probe::GuardedTest {
         QVERIFY(client.width() <= kWanted.width());
         QVERIFY(client.height() <= kWanted.height());
         QVERIFY(client.width() >= std::min(320, room.width() - frame.left() - frame.right()));
-        if (HasRoomBeside(main, room, frame)) QVERIFY(!outer.intersects(main));
-        // Never over the middle of the main window.
-        QVERIFY(outer.left() > main.center().x() || outer.right() < main.center().x() ||
-                outer.width() == room.width());
+        if (HasRoomBeside(main, room, frame)) {
+            QVERIFY(!outer.intersects(main));
+        } else {
+            // Over the window's side with more room, against the screen's edge.
+            const bool right = room.right() - main.right() >= main.left() - room.left();
+            QCOMPARE(right ? outer.right() : outer.left(), right ? room.right() : room.left());
+        }
     }
 
     // The real window on this screen (1024 × 768, at scale 1 or 2 as the
@@ -115,13 +119,20 @@ class NotesWindowTest : public calc::probe::GuardedTest {
         QVERIFY(notes);
         QVERIFY(QTest::qWaitForWindowExposed(notes));
         const QRect beside = notes->frameGeometry();
-        QVERIFY(room.contains(beside));
+        QVERIFY2(room.contains(beside), qPrintable(QString("notes %1,%2 %3x%4 in %5x%6")
+                                                       .arg(beside.x())
+                                                       .arg(beside.y())
+                                                       .arg(beside.width())
+                                                       .arg(beside.height())
+                                                       .arg(room.width())
+                                                       .arg(room.height())));
         if (HasRoomBeside(window->frameGeometry(), room, kNoFrame)) {
             QVERIFY(!beside.intersects(window->frameGeometry()));
         }
         auto* text = notes->findChild<QTextBrowser*>(QStringLiteral("NotesText"));
         QVERIFY(text);
-        QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+        calc::probe::VerifyNoSidewaysScroll(text);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(text->toPlainText().startsWith(QStringLiteral("Ovidan：肺炎严重程度指数（PSI）")));
 
         window->activateWindow();
@@ -139,8 +150,8 @@ class NotesWindowTest : public calc::probe::GuardedTest {
         QTest::addColumn<QByteArray>("program");
         for (const char* language : {"zh_CN", "en_US"}) {
             for (const char* program : {"Tavrel", "Mirobel", "Kestrane", "Ovidan", "Lunfar"}) {
-                QTest::addRow("%s %s", language, program) << QByteArray(language)
-                                                          << QByteArray(program);
+                QTest::addRow("%s %s", language, program)
+                    << QByteArray(language) << QByteArray(program);
             }
         }
     }
@@ -161,7 +172,8 @@ class NotesWindowTest : public calc::probe::GuardedTest {
         for (int width : {320, 400, 560}) {
             notes->resize(width, 480);
             QTRY_COMPARE(text->width(), width);
-            QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
+            calc::probe::VerifyNoSidewaysScroll(text);
+            if (QTest::currentTestFailed()) return;
         }
         // The face for reading, at its size or larger.
         QVERIFY(text->font().pointSizeF() >= 10);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
@@ -45,6 +46,9 @@ QString NotesText(const char* program) {
 void WrapEverything(QTextBrowser* text) {
     text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     text->setLineWrapMode(QTextEdit::WidgetWidth);
+    // Wrapped lines may pass the edge by the blank that ends them (a blank
+    // before a change of face); no scroll bar for that.
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QTextCursor cursor(text->document());
     for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
         if (!block.blockFormat().nonBreakableLines()) continue;
@@ -87,6 +91,17 @@ QWidget* MakeNotes(QWidget* mainWindow, const char* program) {
     escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, notes, &QWidget::close);
     return notes;
+}
+
+// The frame the notes will get: as the window manager says ahead, else as
+// the main window has it (the same manager frames both alike).
+QMargins FrameOfNotes(QWidget* notes, const QWidget* mainWindow, const QScreen* screen) {
+    const QMargins ahead = WindowFrameAhead(notes, screen);
+    if (!ahead.isNull()) return ahead;
+    const QRect outer = mainWindow->frameGeometry();
+    const QRect inner = mainWindow->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
 // Closes the notes with their main window.
@@ -137,8 +152,9 @@ void InstallClinicalNotes(QWidget* mainWindow, const char* program) {
             QScreen* screen =
                 mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
             const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-            const QRect place = NotesPlacement(mainWindow->frameGeometry(), room,
-                                               WindowFrameAhead(notes, screen), notes->size());
+            const QRect place =
+                NotesPlacement(mainWindow->frameGeometry(), room,
+                               FrameOfNotes(notes, mainWindow, screen), notes->size());
             notes->resize(place.size());
             // Before the first showing, move() places the client area.
             notes->move(place.topLeft());
