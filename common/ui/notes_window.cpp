@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 #include "accessibility.h"
 #include "clinical_notes.h"
@@ -104,6 +105,19 @@ QMargins FrameOfNotes(QWidget* notes, const QWidget* mainWindow, const QScreen* 
                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
+// Where a platform took the place given before the first showing for the
+// frame's rather than the client area's, the frame is moved back within the
+// room once it is known.
+void KeepWithin(QWidget* notes, const QRect& room) {
+    const QRect frame = notes->frameGeometry();
+    if (room.contains(frame)) return;
+    const int x = std::clamp(frame.left(), room.left(),
+                             std::max(room.left(), room.right() + 1 - frame.width()));
+    const int y = std::clamp(frame.top(), room.top(),
+                             std::max(room.top(), room.bottom() + 1 - frame.height()));
+    notes->move(notes->pos() + QPoint(x - frame.left(), y - frame.top()));
+}
+
 // Closes the notes with their main window.
 class ClosesNotes : public QObject {
   public:
@@ -147,6 +161,7 @@ void InstallClinicalNotes(QWidget* mainWindow, const char* program) {
     key->setContext(Qt::WindowShortcut);
     QObject::connect(key, &QShortcut::activated, mainWindow, [mainWindow, program] {
         QWidget* notes = OpenNotesWindow(mainWindow);
+        std::optional<QRect> placedIn;
         if (!notes) {
             notes = MakeNotes(mainWindow, program);
             QScreen* screen =
@@ -158,8 +173,10 @@ void InstallClinicalNotes(QWidget* mainWindow, const char* program) {
             notes->resize(place.size());
             // Before the first showing, move() places the client area.
             notes->move(place.topLeft());
+            placedIn = room;
         }
         notes->show();
+        if (placedIn) KeepWithin(notes, *placedIn);
         notes->raise();
         notes->activateWindow();
         notes->setFocus();
