@@ -37,15 +37,16 @@ inline constexpr const char* kProductSource =
 inline constexpr const char* kCorrectedSource = "Payne RB et al.; Br Med J, 1973 (its SI form)";
 
 // The plausible values of the number fields, for the window's cautions. A
-// calcium or phosphate above 5 reads like a value in mg/dL, an albumin
-// below 10 like one in g/dL.
+// calcium or phosphate above 5 may be a value in mg/dL, an albumin below 10
+// one in g/dL. A phosphate in mg/dL at normal values (2.5-4.5) lies inside
+// the mmol/L range, so no range can catch it.
 inline constexpr calc::PlausibleRange kCalciumRange{
     .low = 1,
     .high = 4.5,
     .unit = "mmol/L",
     .source = "serum calcium compatible with life (about 4-18 mg/dL)",
     .slipAbove = 5,
-    .slipHint = "像是以 mg/dL 为单位的数值"};
+    .slip = {.unit = "mg/dL", .per = 4.008}};
 inline constexpr calc::FieldRange kPlausibleRanges[] = {
     {"Text1", kCalciumRange},
     {"Text2",
@@ -54,7 +55,7 @@ inline constexpr calc::FieldRange kPlausibleRanges[] = {
       .unit = "mmol/L",
       .source = "serum phosphate, severe hypo- to severe hyperphosphataemia",
       .slipAbove = 5,
-      .slipHint = "像是以 mg/dL 为单位的数值"}},
+      .slip = {.unit = "mg/dL", .per = 3.097}}},
     {"Text3", kCalciumRange},
     {"Text4",
      {.low = 10,
@@ -62,7 +63,7 @@ inline constexpr calc::FieldRange kPlausibleRanges[] = {
       .unit = "g/L",
       .source = "serum albumin, severe loss to haemoconcentration",
       .slipBelow = 10,
-      .slipHint = "像是以 g/dL 为单位的数值"}},
+      .slip = {.unit = "g/dL", .times = 10}}},
 };
 
 }  // namespace caphos

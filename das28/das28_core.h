@@ -42,7 +42,9 @@ inline constexpr calc::FieldRange kPlausibleRanges[] = {
     {"Text1", {0, 28, "个关节", "the DAS28 counts 28 joints (Prevoo 1995)"}},
     {"Text2", {0, 28, "个关节", "the DAS28 counts 28 joints (Prevoo 1995)"}},
     {"Text3", {1, 150, "mm/h", "Westergren ESR, the reading range of the 200 mm tube in practice"}},
-    {"Text5", {0, 300, "mg/L", "CRP: above 300 mg/L is rare even in severe sepsis"}},
+    {"Text5",
+     {0, 500, "mg/L",
+      "CRP; above 500 mg/L in 0.065 % of samples, mostly bacterial infection (Deeren 2006)"}},
 };
 
 }  // namespace das28

@@ -188,28 +188,39 @@ inline constexpr const char* kCystatinSource =
     "Stevens LA et al.; Am J Kidney Dis, 2008 (formulas 1 and 2)";
 
 // ---- The plausible values of the number fields, for the window's cautions,
-// one table per panel. A serum creatinine in umol/L below 20 reads like a
-// value in mg/dl, one in mg/dl above 20 like a value in umol/L.
+// one table per panel. The two creatinine ranges match (10 umol/L is about
+// 0.11 mg/dl, 3000 umol/L about 34 mg/dl), and so do their slip edges: a
+// value in umol/L below 10 may be one in mg/dl, one in mg/dl above 35 one in
+// umol/L.
 
-inline constexpr calc::PlausibleRange kAgeRange{0, 120, "岁", "human lifespan"};
-inline constexpr calc::PlausibleRange kWeightRange{1, 300, "kg", "body weight, newborn to adult"};
+// The Cockcroft-Gault, MDRD, Chinese and cystatin C equations were made for
+// adults: a younger age gets its own caution.
+inline constexpr calc::PlausibleRange kAdultAgeRange{
+    .low = 18,
+    .high = 120,
+    .unit = "岁",
+    .source = "equation derived in adults; human lifespan",
+    .belowLow = "成人公式，适用于 18 岁及以上"};
+// The measured clearance offers 儿童: from the smallest preterm newborn.
+inline constexpr calc::PlausibleRange kWeightRange{
+    0.2, 300, "kg", "body weight, extremely preterm newborn to adult"};
 
 // Serum creatinine in umol/L (label spellings differ) and in mg/dl.
 constexpr calc::PlausibleRange SerumCreatinineUmol(const char* unit) {
-    return {.low = 20,
-            .high = 2000,
+    return {.low = 10,
+            .high = 3000,
             .unit = unit,
-            .source = "serum creatinine, small child to advanced renal failure",
-            .slipBelow = 20,
-            .slipHint = "像是以 mg/dl 为单位的数值"};
+            .source = "serum creatinine, healthy infant to the start of dialysis",
+            .slipBelow = 10,
+            .slip = {.unit = "mg/dl", .times = 88.4}};
 }
 inline constexpr calc::PlausibleRange kSerumCreatinineMgDl{
-    .low = 0.2,
-    .high = 20,
+    .low = 0.1,
+    .high = 35,
     .unit = "mg/dl",
-    .source = "serum creatinine, small child to advanced renal failure",
-    .slipAbove = 20,
-    .slipHint = "像是以 umol/L 为单位的数值"};
+    .source = "serum creatinine, healthy infant to the start of dialysis",
+    .slipAbove = 35,
+    .slip = {.unit = "umol/L", .per = 88.4}};
 
 inline constexpr calc::FieldRange kClearanceRanges[] = {
     // Frame1
@@ -221,26 +232,26 @@ inline constexpr calc::FieldRange kClearanceRanges[] = {
       .unit = "ml",
       .source = "urine flow, oliguria to maximal water diuresis",
       .slipAbove = 100,
-      .slipHint = "像是24小时尿量，请换算为每分钟尿量"}},
+      .slip = {.unit = "ml", .per = 1440, .as = "24小时尿量", .into = "ml/min"}}},
     {"Text4",
-     {.low = 40,
+     {.low = 20,
       .high = 230,
       .unit = "cm",
-      .source = "body height, newborn to adult",
+      .source = "body length, extremely preterm newborn to adult",
       .slipBelow = 3,
-      .slipHint = "像是以米为单位的数值"}},
+      .slip = {.unit = "m", .times = 100}}},
     {"Text5", kWeightRange},
 };
 inline constexpr calc::FieldRange kCockcroftGaultRanges[] = {
     // Frame2
-    {"Text8", kAgeRange},
+    {"Text8", kAdultAgeRange},
     {"Text9", kWeightRange},
     {"Text10", SerumCreatinineUmol("umol/l")},
 };
 inline constexpr calc::FieldRange kMdrdRanges[] = {
     // Frame3
     {"Text13", SerumCreatinineUmol("umol/L")},
-    {"Text14", kAgeRange},
+    {"Text14", kAdultAgeRange},
     {"Text15", {0.5, 80, "mmol/L", "urea nitrogen, normal to severe uraemia"}},
     {"Text16",
      {.low = 10,
@@ -248,17 +259,17 @@ inline constexpr calc::FieldRange kMdrdRanges[] = {
       .unit = "g/l",
       .source = "serum albumin, severe loss to haemoconcentration",
       .slipBelow = 10,
-      .slipHint = "像是以 g/dl 为单位的数值"}},
+      .slip = {.unit = "g/dl", .times = 10}}},
 };
 inline constexpr calc::FieldRange kDomesticRanges[] = {
     // Frame4, besides Text19
-    {"Text18", kAgeRange},
+    {"Text18", kAdultAgeRange},
 };
 inline constexpr calc::FieldRange kCystatinRanges[] = {
     // Frame6
     {"Text20", SerumCreatinineUmol("umol/L")},
     {"Text23", {0.3, 10, "mg/L", "serum cystatin C, normal to advanced renal failure"}},
-    {"Text21", kAgeRange},
+    {"Text21", kAdultAgeRange},
 };
 
 // The range of the domestic panel's creatinine (Text19) in the unit its

@@ -15,7 +15,9 @@ its focus fails: Orca then follows it without a word); fills the inputs,
 moves the focus to the score button and presses it through its bus action;
 checks that the results can be read and were announced, with the focus left
 on the button; changes an input, which must be heard as cautioned where its
-value is implausible, and every result as out of date; shows the other views of the window through their buttons'
+value is implausible, and every result as out of date, then scores again,
+after which a result must be heard as computed from that input needing a
+check; shows the other views of the window through their buttons'
 bus actions (each must change what is on screen); opens the secondary
 windows; opens the clinical notes with F1, reads them and closes them with
 Escape; and presses the close control, which must close the main window.
@@ -40,7 +42,7 @@ PROGRAMS = {
         "results": ["4.97385893297612", "疾病中度活动"],
         "secondary": {"ABOUT": 2, "说明": 0},  # button: links in the window it opens
         # An input changed after the score: its caution, if any, and the marks.
-        "change": ("CRP[mg/L]：", "400", "超出常见范围 0～300 mg/L"),
+        "change": ("CRP[mg/L]：", "600", "超出常见范围 0～500 mg/L"),
         "close": "关闭",
     },
     "Mirobel": {
@@ -48,7 +50,7 @@ PROGRAMS = {
         "inputs": {"血钙浓度(mmol/L)": "2.5", "血磷浓度(mmol/L)": "1.6"},
         "score": "×",
         "results": ["49.5356"],
-        "change": ("血钙浓度(mmol/L)", "9.2", "像是以 mg/dL 为单位的数值"),
+        "change": ("血钙浓度(mmol/L)", "9.2", "若为 mg/dL：9.2 mg/dL ≈ 2.3 mmol/L"),
         "secondary": {"关于": 2},
         "close": "关闭",  # the form skin's drawn caption button
     },
@@ -63,7 +65,7 @@ PROGRAMS = {
         },
         "score": "确定",
         "results": ["100"],
-        "change": ("身高(cm)", "1.7", "像是以米为单位的数值"),
+        "change": ("身高(cm)", "1.7", "若为 m：1.7 m ≈ 170 cm"),
         "secondary": {},
         "close": "退出",
         # The method buttons show the other panels, each walked in turn.
@@ -77,7 +79,7 @@ PROGRAMS = {
             "170分",
             "Ovidan分析为:V级  估计 死亡率27.0-31.1%，处于高度风险，建议加强治疗",
         ],
-        "change": ("体温", "98.6", "像是华氏度（℉）的数值"),
+        "change": ("体温", "98.6", "若为 ℉：98.6 ℉ ≈ 37 ℃"),
         "secondary": {"关于": 2},
         "close": "退出",
     },
@@ -443,6 +445,23 @@ def check(process, name, case):
                 print("out of date: " + heard(stale()[0]))
             else:
                 fault("the result %r is not heard as out of date" % result)
+
+        # Scored again from the changed input, which the score reads as
+        # needing a check: the results say so, naming the input.
+        do_action(score, "Press")
+        label = question.rstrip("：:")
+
+        def needs_check():
+            return [
+                obj
+                for obj in descendants(main_window)
+                if "含需核对的输入：" + label in (obj.description or "")
+            ]
+
+        if pump(5, needs_check):
+            print("needs checking: " + heard(needs_check()[0]))
+        else:
+            fault("no result is heard as computed from %r needing a check" % label)
 
     # The other views of the window, each shown by its button.
     for view in case.get("views", []):

@@ -9,8 +9,10 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "caphos_core.h"
 #include "clinical_notes.h"
@@ -36,12 +38,28 @@ std::string Written(const calc::PlausibleRange& r) {
     return text;
 }
 
-// What the hint column says: "below 20: "…"" or "above 5: "…"", or nothing.
+// What the third column says: the note below the range and the other unit
+// with its edge and conversion, "below 18: "成人公式…"" or
+// "above 50: if ℉, (x - 32) ÷ 1.8 ℃", or nothing.
 std::string WrittenSlip(const calc::PlausibleRange& r) {
-    if (!r.slipHint) return "";
-    const bool below = std::isfinite(r.slipBelow);
-    return std::string(below ? "below " : "above ") +
-           calc::ResultText(below ? r.slipBelow : r.slipAbove) + ": \"" + r.slipHint + "\"";
+    std::vector<std::string> parts;
+    if (r.belowLow) {
+        parts.push_back("below " + calc::ResultText(r.low) + ": \"" + r.belowLow + "\"");
+    }
+    if (const calc::OtherUnit& o = r.slip; o.unit) {
+        const bool below = std::isfinite(r.slipBelow);
+        std::string text = std::string(below ? "below " : "above ") +
+                           calc::ResultText(below ? r.slipBelow : r.slipAbove) + ": if ";
+        text += o.as ? std::string(o.as) + " (" + o.unit + ")" : std::string(o.unit);
+        text += o.minus != 0 ? ", (x - " + calc::ResultText(o.minus) + ")" : std::string(", x");
+        if (o.times != 1) text += " × " + calc::ResultText(o.times);
+        if (o.per != 1) text += " ÷ " + calc::ResultText(o.per);
+        text += std::string(" ") + (o.into ? o.into : r.unit);
+        parts.push_back(text);
+    }
+    std::string joined;
+    for (const std::string& part : parts) joined += (joined.empty() ? "" : "; ") + part;
+    return joined;
 }
 
 struct Row {
@@ -138,6 +156,54 @@ TEST(NotesRanges, AreTheCoresRanges) {
             }
         }
     }
+}
+
+// Every caution the notes quote as an example ("…，请核对", or a hint
+// "若为 …") is one that a field of the programs gives for one of the
+// numbers in it, so that a changed range or conversion cannot leave a stale
+// example behind.
+TEST(NotesRanges, QuotedCautionsAreWhatTheFieldsSay) {
+    std::vector<const calc::PlausibleRange*> ranges;
+    const auto add = [&ranges](std::span<const calc::FieldRange> table) {
+        for (const calc::FieldRange& entry : table) ranges.push_back(&entry.range);
+    };
+    add(das28::kPlausibleRanges);
+    add(caphos::kPlausibleRanges);
+    add(pneumonia::kPlausibleRanges);
+    add(renal::kClearanceRanges);
+    add(renal::kCockcroftGaultRanges);
+    add(renal::kMdrdRanges);
+    add(renal::kDomesticRanges);
+    add(renal::kCystatinRanges);
+    for (const char* unit : renal::kCreatinineUnitItems) {
+        ranges.push_back(renal::DomesticCreatinineRange(unit));
+    }
+
+    // Lines joined as the notes window shows them.
+    const std::string notes = std::regex_replace(ReadNotes(), std::regex("\n[ \t]*"), " ");
+    const std::regex quoted("\"([^\"]*)\"");
+    const std::regex number("[0-9]+(\\.[0-9]+)?");
+    int examples = 0;
+    for (auto q = std::sregex_iterator(notes.begin(), notes.end(), quoted);
+         q != std::sregex_iterator(); ++q) {
+        const std::string example = (*q)[1];
+        if (example.find("请核对") == std::string::npos && example.rfind("若为", 0) != 0) continue;
+        ++examples;
+        std::vector<std::string> texts{"0"};
+        for (auto n = std::sregex_iterator(example.begin(), example.end(), number);
+             n != std::sregex_iterator(); ++n) {
+            texts.push_back(n->str());
+        }
+        bool said = false;
+        for (const calc::PlausibleRange* range : ranges) {
+            for (const std::string& text : texts) {
+                const std::optional<std::string> caution = calc::CautionText(*range, text);
+                said = said || (caution && caution->find(example) != std::string::npos);
+            }
+        }
+        EXPECT_TRUE(said) << "no field says \"" << example << '"';
+    }
+    EXPECT_GE(examples, 5);
 }
 
 // Lunfar reads no numbers: its notes say so, and list no range.

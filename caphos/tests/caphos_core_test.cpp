@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core_test_support.h"
+#include "range_cases.h"
 
 namespace {
 
@@ -104,5 +105,31 @@ INSTANTIATE_TEST_SUITE_P(Fields, Corrected,
                              CorrectCase{"2.1", "1.2.3", nullptr},
                              // A sum beyond the range of a double.
                              CorrectCase{"1.79e308", "-1e308", nullptr}));
+
+// The edges of the plausible ranges, and the value in mmol/L (g/L) of a
+// value that looks typed in mg/dL (g/dL). A phosphate in mg/dL at normal
+// values lies inside the mmol/L range: no caution can catch it.
+TEST(PlausibleRanges, EdgesAndTheConvertedValue) {
+    const calc::RangeCase cases[] = {
+        {"Text1", "1", nullptr},
+        {"Text1", "4.5", nullptr},
+        {"Text1", "0.99", "超出常见范围 1～4.5 mmol/L，请核对"},
+        {"Text1", "5", "超出常见范围 1～4.5 mmol/L，请核对"},
+        {"Text1", "10", "超出常见范围 1～4.5 mmol/L；若为 mg/dL：10 mg/dL ≈ 2.5 mmol/L，请核对"},
+        {"Text3", "9", "超出常见范围 1～4.5 mmol/L；若为 mg/dL：9 mg/dL ≈ 2.25 mmol/L，请核对"},
+        {"Text1", "20", "超出常见范围 1～4.5 mmol/L，请核对"},
+        {"Text2", "0.2", nullptr},
+        {"Text2", "5", nullptr},
+        {"Text2", "3.5", nullptr},
+        {"Text2", "0.19", "超出常见范围 0.2～5 mmol/L，请核对"},
+        {"Text2", "6", "超出常见范围 0.2～5 mmol/L；若为 mg/dL：6 mg/dL ≈ 1.94 mmol/L，请核对"},
+        {"Text4", "10", nullptr},
+        {"Text4", "70", nullptr},
+        {"Text4", "71", "超出常见范围 10～70 g/L，请核对"},
+        {"Text4", "3.5", "超出常见范围 10～70 g/L；若为 g/dL：3.5 g/dL ≈ 35 g/L，请核对"},
+        {"Text4", "0", "超出常见范围 10～70 g/L，请核对"},
+    };
+    calc::ExpectCautions(caphos::kPlausibleRanges, cases);
+}
 
 }  // namespace

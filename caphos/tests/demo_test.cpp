@@ -532,7 +532,7 @@ class DemoTest : public calc::probe::GuardedTest {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("caution");
-        QTest::addColumn<QString>("otherUnit");  // named in the caution; empty: none
+        QTest::addColumn<QString>("otherUnit");  // the hint in the caution; empty: none
         for (const calc::FieldRange& entry : caphos::kPlausibleRanges) {
             for (const auto& [what, value] : {std::pair{"at its low edge", entry.range.low},
                                               {"at its high edge", entry.range.high}}) {
@@ -549,13 +549,15 @@ class DemoTest : public calc::probe::GuardedTest {
         row("Text2 just below", "Text2", "0.1", true);
         row("Text3 just below", "Text3", "0.9", true);
         row("Text1 just above", "Text1", "4.6", true);
-        row("Text1 in mg/dL", "Text1", "9.6", true, "mg/dL");
-        row("Text2 just above, in mg/dL", "Text2", "5.1", true, "mg/dL");
+        row("Text1 in mg/dL", "Text1", "9.6", true, "若为 mg/dL：9.6 mg/dL ≈ 2.4 mmol/L");
+        row("Text2 just above, in mg/dL", "Text2", "5.1", true,
+            "若为 mg/dL：5.1 mg/dL ≈ 1.65 mmol/L");
         row("Text3 just above", "Text3", "4.6", true);
-        row("Text3 in mg/dL", "Text3", "10", true, "mg/dL");
+        row("Text3 in mg/dL", "Text3", "10", true, "若为 mg/dL：10 mg/dL ≈ 2.5 mmol/L");
         row("Text4 just above", "Text4", "70.1", true);
-        row("Text4 just below, in g/dL", "Text4", "9.9", true, "g/dL");
-        row("Text4 in g/dL", "Text4", "4", true, "g/dL");
+        // 9.9 g/dL would be 99 g/L, no more plausible: no other unit offered.
+        row("Text4 just below", "Text4", "9.9", true);
+        row("Text4 in g/dL", "Text4", "4", true, "若为 g/dL：4 g/dL ≈ 40 g/L");
 
         row("empty", "Text1", "", false);
         row("letters", "Text2", "abc", false);
@@ -588,7 +590,7 @@ class DemoTest : public calc::probe::GuardedTest {
         if (!otherUnit.isEmpty()) {
             QVERIFY2(f->toolTip().contains(otherUnit), qPrintable(f->toolTip()));
         } else {
-            QVERIFY2(!f->toolTip().contains("g/dL"), qPrintable(f->toolTip()));
+            QVERIFY2(!f->toolTip().contains(QStringLiteral("若为")), qPrintable(f->toolTip()));
         }
 
         QString texts[] = {"2.5", "1.6", "2.1", "40"};

@@ -1,6 +1,7 @@
 // Any text through both readers and WholeValue, also after the number
 // fields' folding, must neither crash nor give nan or inf, and every text
-// the writer makes must read back exactly.
+// the writer makes must read back exactly. A caution on any text, with any
+// kind of conversion from another unit, shows no nan or inf either.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "core_test_support.h"
 #include "number_text.h"
+#include "plausible_range.h"
 
 namespace {
 
@@ -22,6 +24,46 @@ void CheckRoundTrip(double x) {
     const double lenient = calc::LenientValue(text);
     const auto strict = calc::StrictValue(text);
     if (lenient != expected || !strict || *strict != expected) std::abort();
+}
+
+// One range of each kind: a conversion with an offset, a factor, a divisor
+// naming more than a unit, a slip edge inside the range, a note below it.
+constexpr calc::PlausibleRange kRanges[] = {
+    {.low = 15,
+     .high = 45,
+     .unit = "℃",
+     .source = "fuzz",
+     .slipAbove = 50,
+     .slip = {.unit = "℉", .per = 1.8, .minus = 32}},
+    {.low = 10,
+     .high = 3000,
+     .unit = "umol/l",
+     .source = "fuzz",
+     .slipBelow = 10,
+     .slip = {.unit = "mg/dl", .times = 88.4}},
+    {.low = 0.1,
+     .high = 20,
+     .unit = "ml",
+     .source = "fuzz",
+     .slipAbove = 100,
+     .slip = {.unit = "ml", .per = 1440, .as = "24小时尿量", .into = "ml/min"}},
+    {.low = 1,
+     .high = 150,
+     .unit = "mmol/l",
+     .source = "fuzz",
+     .slipAbove = 60,
+     .slip = {.unit = "mg/dl", .per = 18}},
+    {.low = 18, .high = 120, .unit = "岁", .source = "fuzz", .belowLow = "成人公式"},
+};
+
+void CheckCautions(std::string_view text) {
+    for (const calc::PlausibleRange& range : kRanges) {
+        const auto caution = calc::CautionText(range, text);
+        if (!caution) continue;
+        for (const char* bad : {"nan", "inf", "NAN", "INF"}) {
+            if (caution->find(bad) != std::string::npos) std::abort();
+        }
+    }
 }
 
 }  // namespace
@@ -57,11 +99,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
 
+    CheckCautions(text);
+    CheckCautions(folded);
+
     // The raw bytes as a double, too: every finite bit pattern must round-trip.
     if (size >= sizeof(double)) {
         double x;
         std::memcpy(&x, data, sizeof x);
         CheckRoundTrip(x);
+        if (std::isfinite(x)) CheckCautions(calc::ResultText(x));
     }
     return 0;
 }

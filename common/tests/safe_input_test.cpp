@@ -24,7 +24,7 @@ constexpr calc::PlausibleRange kRange{.low = 1,
                                       .unit = "mmol/L",
                                       .source = "test",
                                       .slipAbove = 5,
-                                      .slipHint = "像是以 mg/dL 为单位的数值"};
+                                      .slip = {.unit = "mg/dL", .per = 4.008}};
 
 // Two inputs, a check box and a list read by one click that writes a line
 // edit and a label; a third input read by another click writing a label.
@@ -222,11 +222,12 @@ class SafeInputTest : public calc::probe::GuardedTest {
         QTest::newRow("above") << "4.51" << outside;
         QTest::newRow("slip")
             << "9.2"
-            << QStringLiteral("超出常见范围 1～4.5 mmol/L；像是以 mg/dL 为单位的数值，请核对");
+            << QStringLiteral(
+                   "超出常见范围 1～4.5 mmol/L；若为 mg/dL：9.2 mg/dL ≈ 2.3 mmol/L，请核对");
         QTest::newRow("slip, full-width") << "９．２"
                                           << QStringLiteral(
-                                                 "超出常见范围 1～4.5 mmol/L；像是以 mg/dL "
-                                                 "为单位的数值，请核对");
+                                                 "超出常见范围 1～4.5 mmol/L；若为 mg/dL：9.2 "
+                                                 "mg/dL ≈ 2.3 mmol/L，请核对");
     }
     void cautionFollowsTheValue() {
         QFETCH(QString, text);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "number_text.h"
@@ -69,8 +70,36 @@ constexpr calc::PlausibleRange kCalcium{.low = 1,
                                         .unit = "mmol/L",
                                         .source = "test",
                                         .slipAbove = 5,
-                                        .slipHint = "像是以 mg/dL 为单位的数值"};
+                                        .slip = {.unit = "mg/dL", .per = 4.008}};
 constexpr calc::PlausibleRange kPh{6.5, 8, "", "test"};
+constexpr calc::PlausibleRange kTemperature{.low = 15,
+                                            .high = 45,
+                                            .unit = "℃",
+                                            .source = "test",
+                                            .slipAbove = 50,
+                                            .slip = {.unit = "℉", .per = 1.8, .minus = 32}};
+// The slip edge inside the range: a value beyond it is asked about.
+constexpr calc::PlausibleRange kGlucose{.low = 1,
+                                        .high = 150,
+                                        .unit = "mmol/l",
+                                        .source = "test",
+                                        .slipAbove = 60,
+                                        .slip = {.unit = "mg/dl", .per = 18}};
+constexpr calc::PlausibleRange kCreatinine{.low = 10,
+                                           .high = 3000,
+                                           .unit = "umol/l",
+                                           .source = "test",
+                                           .slipBelow = 10,
+                                           .slip = {.unit = "mg/dl", .times = 88.4}};
+constexpr calc::PlausibleRange kUrine{
+    .low = 0.1,
+    .high = 20,
+    .unit = "ml",
+    .source = "test",
+    .slipAbove = 100,
+    .slip = {.unit = "ml", .per = 1440, .as = "24小时尿量", .into = "ml/min"}};
+constexpr calc::PlausibleRange kAdultAge{
+    .low = 18, .high = 120, .unit = "岁", .source = "test", .belowLow = "成人公式"};
 
 struct CautionCase {
     const calc::PlausibleRange* range;
@@ -84,7 +113,7 @@ void PrintTo(const CautionCase& c, std::ostream* os) {
 
 class Caution : public testing::TestWithParam<CautionCase> {};
 
-TEST_P(Caution, NamesTheRangeAndALikelySlip) {
+TEST_P(Caution, NamesTheRangeAndTheValueInALikelyOtherUnit) {
     const CautionCase& c = GetParam();
     const auto caution = calc::CautionText(*c.range, c.text);
     if (!c.caution) {
@@ -103,14 +132,96 @@ INSTANTIATE_TEST_SUITE_P(
         CautionCase{&kCalcium, "4.5", nullptr}, CautionCase{&kCalcium, " 4.5 ", nullptr},
         CautionCase{&kCalcium, "", nullptr}, CautionCase{&kCalcium, " ", nullptr},
         CautionCase{&kCalcium, "9abc", nullptr}, CautionCase{&kCalcium, "1e400", nullptr},
-        // Outside, without and with the slip.
+        // Outside, short of the slip edge and beyond it: the value converted.
         CautionCase{&kCalcium, "0.99", "超出常见范围 1～4.5 mmol/L，请核对"},
         CautionCase{&kCalcium, "4.6", "超出常见范围 1～4.5 mmol/L，请核对"},
         CautionCase{&kCalcium, "5", "超出常见范围 1～4.5 mmol/L，请核对"},
         CautionCase{&kCalcium, "9.2",
-                    "超出常见范围 1～4.5 mmol/L；像是以 mg/dL 为单位的数值，请核对"},
+                    "超出常见范围 1～4.5 mmol/L；若为 mg/dL：9.2 mg/dL ≈ 2.3 mmol/L，请核对"},
+        CautionCase{&kCalcium, " 1e1 ",
+                    "超出常见范围 1～4.5 mmol/L；若为 mg/dL：10 mg/dL ≈ 2.5 mmol/L，请核对"},
         CautionCase{&kCalcium, "-1", "超出常见范围 1～4.5 mmol/L，请核对"},
+        // No hint where the converted value is no more plausible.
+        CautionCase{&kCalcium, "40", "超出常见范围 1～4.5 mmol/L，请核对"},
+        CautionCase{&kCalcium, "1e308", "超出常见范围 1～4.5 mmol/L，请核对"},
+        CautionCase{&kCalcium, "1.7976931348623157e308", "超出常见范围 1～4.5 mmol/L，请核对"},
+        // A conversion with an offset.
+        CautionCase{&kTemperature, "101", "超出常见范围 15～45 ℃；若为 ℉：101 ℉ ≈ 38.3 ℃，请核对"},
+        CautionCase{&kTemperature, "98.6", "超出常见范围 15～45 ℃；若为 ℉：98.6 ℉ ≈ 37 ℃，请核对"},
+        CautionCase{&kTemperature, "46", "超出常见范围 15～45 ℃，请核对"},
+        CautionCase{&kTemperature, "55", "超出常见范围 15～45 ℃，请核对"},
+        CautionCase{&kTemperature, "14.9", "超出常见范围 15～45 ℃，请核对"},
+        CautionCase{&kTemperature, "15", nullptr},
+        // A slip edge inside the range: asked about, not called out of range.
+        CautionCase{&kGlucose, "60", nullptr}, CautionCase{&kGlucose, "15", nullptr},
+        CautionCase{&kGlucose, "100", "若为 mg/dl：100 mg/dl ≈ 5.56 mmol/l，请核对"},
+        CautionCase{&kGlucose, "150", "若为 mg/dl：150 mg/dl ≈ 8.33 mmol/l，请核对"},
+        CautionCase{&kGlucose, "2000",
+                    "超出常见范围 1～150 mmol/l；若为 mg/dl：2000 mg/dl ≈ 111 mmol/l，请核对"},
+        CautionCase{&kGlucose, "5000", "超出常见范围 1～150 mmol/l，请核对"},
+        CautionCase{&kGlucose, "0.5", "超出常见范围 1～150 mmol/l，请核对"},
+        // A slip below the range; nothing for zero or a negative value.
+        CautionCase{&kCreatinine, "1.2",
+                    "超出常见范围 10～3000 umol/l；若为 mg/dl：1.2 mg/dl ≈ 106 umol/l，请核对"},
+        CautionCase{&kCreatinine, "0.3",
+                    "超出常见范围 10～3000 umol/l；若为 mg/dl：0.3 mg/dl ≈ 26.5 umol/l，请核对"},
+        CautionCase{&kCreatinine, "0.05", "超出常见范围 10～3000 umol/l，请核对"},
+        CautionCase{&kCreatinine, "0", "超出常见范围 10～3000 umol/l，请核对"},
+        CautionCase{&kCreatinine, "-1", "超出常见范围 10～3000 umol/l，请核对"},
+        CautionCase{&kCreatinine, "4.9e-324", "超出常见范围 10～3000 umol/l，请核对"},
+        // A hint naming more than a unit, into a unit of its own.
+        CautionCase{&kUrine, "1500",
+                    "超出常见范围 0.1～20 ml；若为24小时尿量：1500 ml ≈ 1.04 ml/min，请核对"},
+        CautionCase{&kUrine, "50", "超出常见范围 0.1～20 ml，请核对"},
+        // A note in place of the range below it.
+        CautionCase{&kAdultAge, "17", "成人公式，请核对"},
+        CautionCase{&kAdultAge, "0", "成人公式，请核对"}, CautionCase{&kAdultAge, "18", nullptr},
+        CautionCase{&kAdultAge, "121", "超出常见范围 18～120 岁，请核对"},
         // A range without a unit.
         CautionCase{&kPh, "74", "超出常见范围 6.5～8，请核对"}, CautionCase{&kPh, "7.4", nullptr}));
+
+// The converted value: three significant digits, whole numbers kept whole,
+// and none where there is no other unit or no finite result.
+TEST(ConvertedValue, ThreeSignificantDigits) {
+    struct {
+        const calc::PlausibleRange* range;
+        double typed;
+        std::optional<double> converted;
+    } const cases[] = {
+        {&kTemperature, 101, 38.3},
+        {&kTemperature, 32, 0.0},
+        {&kGlucose, 100, 5.56},
+        {&kGlucose, 2000, 111},
+        {&kGlucose, 17990, 999},
+        {&kGlucose, 18009, 1001},
+        {&kCreatinine, 1.2, 106},
+        {&kCreatinine, 0.001, 0.0884},
+        {&kCreatinine, -1.2, -106},
+        {&kUrine, 150, 0.104},
+        {&kCreatinine, 1e308, std::nullopt},
+        {&kPh, 7.4, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(calc::ConvertedValue(*c.range, c.typed), c.converted);
+    }
+}
+
+// Whatever the text, a caution never shows nan or inf.
+TEST(Caution, NeverShowsNanOrInf) {
+    const calc::PlausibleRange* ranges[] = {&kCalcium,    &kPh,    &kTemperature, &kGlucose,
+                                            &kCreatinine, &kUrine, &kAdultAge};
+    const char* texts[] = {
+        "1e308",  "-1e308",    "1.7976931348623157e308",  "4.9e-324",         "-0",
+        "1e-300", "-4.9e-324", "2.2250738585072014e-308", "99999999999999999"};
+    for (const calc::PlausibleRange* range : ranges) {
+        for (const char* text : texts) {
+            const std::string caution = calc::CautionText(*range, text).value_or("");
+            for (const char* bad : {"nan", "inf", "NAN", "INF"}) {
+                EXPECT_EQ(caution.find(bad), std::string::npos) << text << ": " << caution;
+            }
+        }
+    }
+}
 
 }  // namespace

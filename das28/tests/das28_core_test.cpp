@@ -7,6 +7,7 @@
 
 #include "checked_math.h"
 #include "core_test_support.h"
+#include "range_cases.h"
 
 namespace {
 
@@ -138,6 +139,27 @@ TEST(Das28Score, FormulaRefusesItsDomainEdges) {
     EXPECT_THROW(das28::Das28Score(0, 0, Marker::Esr, 0), calc::CalcFailed);
     EXPECT_THROW(das28::Das28Score(0, 0, Marker::Crp, -1), calc::CalcFailed);
     EXPECT_EQ(das28::Das28Score(0, 0, Marker::Crp, 0), 1.10 * (0.0 + 0.0 + 0.0) + 1.15);
+}
+
+// The edges of the plausible ranges: within them no caution, just outside
+// the range with its unit. A CRP of 350 mg/L is seen in severe sepsis.
+TEST(PlausibleRanges, Edges) {
+    const calc::RangeCase cases[] = {
+        {"Text1", "0", nullptr},
+        {"Text1", "28", nullptr},
+        {"Text1", "29", "超出常见范围 0～28 个关节，请核对"},
+        {"Text2", "-1", "超出常见范围 0～28 个关节，请核对"},
+        {"Text3", "1", nullptr},
+        {"Text3", "150", nullptr},
+        {"Text3", "0.5", "超出常见范围 1～150 mm/h，请核对"},
+        {"Text3", "151", "超出常见范围 1～150 mm/h，请核对"},
+        {"Text5", "0", nullptr},
+        {"Text5", "350", nullptr},
+        {"Text5", "500", nullptr},
+        {"Text5", "500.1", "超出常见范围 0～500 mg/L，请核对"},
+        {"Text5", "-0.1", "超出常见范围 0～500 mg/L，请核对"},
+    };
+    calc::ExpectCautions(das28::kPlausibleRanges, cases);
 }
 
 }  // namespace

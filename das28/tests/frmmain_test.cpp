@@ -382,8 +382,8 @@ class FrmMainTest : public calc::probe::GuardedTest {
         row("letters", "Text5", "abc", false);
         row("a number with letters after it", "Text5", "400x", false);
         row("plausible", "Text2", "4", false);
-        row("an exponent at the edge", "Text5", "3e2", false);
-        row("an implausible value between blanks", "Text5", " 400 ", true);
+        row("an exponent at the edge", "Text5", "5e2", false);
+        row("an implausible value between blanks", "Text5", " 600 ", true);
     }
 
     // A caution is advice: the score is the one the click computes for the
@@ -455,7 +455,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QTest::newRow("CRP") << "Text5"
                              << "Option2"
                              << "Option1"
-                             << "400";
+                             << "600";
     }
     void aDisabledMarkerHasNoCaution() {
         QFETCH(QString, name);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -516,8 +517,9 @@ class FrmMainTest : public calc::probe::GuardedTest {
         }
     }
 
-    // The edges of each range give no caution; just outside them does, with
-    // the range and unit of the core's table.
+    // The edges of each range are not called out of range; just outside
+    // them is, with the range and unit of the core's table. (Glucose at its
+    // high edge is still asked about as a likely value in mg/dl.)
     void rangeEdgesAndJustOutside_data() {
         QTest::addColumn<QString>("field");
         for (const calc::FieldRange& entry : pneumonia::kPlausibleRanges) {
@@ -537,34 +539,30 @@ class FrmMainTest : public calc::probe::GuardedTest {
             const std::string text = calc::ResultText(value);
             Type(qPrintable(field), text.c_str());
             const std::optional<std::string> caution = calc::CautionText(*range, text);
-            QCOMPARE(caution.has_value(), outside);
+            QCOMPARE(caution && caution->starts_with("超出常见范围"), outside);
             const QString faults = CautionFaults(qPrintable(field), caution);
             QVERIFY2(faults.isEmpty(), qPrintable(faults));
         }
     }
 
-    // Values that read like another unit name it in the caution.
+    // Values that read like another unit give the value converted from it.
     void unitSlipsNameTheOtherUnit_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<bool>("hinted");
-        QTest::newRow("temperature in Fahrenheit") << "Text4"
-                                                   << "101" << QStringLiteral("℉") << true;
-        QTest::newRow("temperature high") << "Text4"
-                                          << "46" << QStringLiteral("℉") << false;
-        QTest::newRow("glucose in mg/dl") << "Text9"
-                                          << "100"
-                                          << "mg/dl" << true;
-        QTest::newRow("glucose low") << "Text9"
-                                     << "0.5"
-                                     << "mg/dl" << false;
-        QTest::newRow("PaO2 in kPa") << "Text10"
-                                     << "10"
-                                     << "kPa" << true;
-        QTest::newRow("PaO2 high") << "Text10"
-                                   << "800"
-                                   << "kPa" << false;
+        const auto row = [](const char* name, const char* field, const char* text, const char* hint,
+                            bool hinted) {
+            QTest::newRow(name) << field << text << QString::fromUtf8(hint) << hinted;
+        };
+        row("temperature in Fahrenheit", "Text4", "101", "若为 ℉：101 ℉ ≈ 38.3 ℃", true);
+        row("temperature high", "Text4", "46", "若为", false);
+        row("glucose in mg/dl", "Text9", "100", "若为 mg/dl：100 mg/dl ≈ 5.56 mmol/l", true);
+        row("glucose in mg/dl beyond the range", "Text9", "300",
+            "超出常见范围 1～150 mmol/l；若为 mg/dl：300 mg/dl ≈ 16.7 mmol/l", true);
+        row("glucose low", "Text9", "0.5", "若为", false);
+        row("PaO2 in kPa", "Text10", "10", "若为 kPa：10 kPa ≈ 75 mmHg", true);
+        row("PaO2 high", "Text10", "800", "若为", false);
     }
 
     void unitSlipsNameTheOtherUnit() {
@@ -590,8 +588,11 @@ class FrmMainTest : public calc::probe::GuardedTest {
             QVERIFY2(startUp.isEmpty(), qPrintable(startUp));
         }
         for (const calc::FieldRange& entry : pneumonia::kPlausibleRanges) {
-            const std::string plausible =
-                calc::ResultText((entry.range.low + entry.range.high) / 2);
+            // Halfway between the edges, short of a slip edge inside the range.
+            const calc::PlausibleRange& r = entry.range;
+            const double low = std::max(r.low, r.slipBelow);
+            const double high = std::min(r.high, r.slipAbove);
+            const std::string plausible = calc::ResultText((low + high) / 2);
             for (const char* text : {"", "12abc", plausible.c_str()}) {
                 Type(entry.field, text);
                 const QString faults = CautionFaults(entry.field, std::nullopt);

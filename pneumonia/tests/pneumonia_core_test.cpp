@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core_test_support.h"
+#include "range_cases.h"
 
 namespace {
 
@@ -207,6 +208,38 @@ TEST(PneumoniaClassText, ClassEdgesOnTheUnroundedTotal) {
             EXPECT_STREQ(got, text) << total;
         }
     }
+}
+
+// The edges of the plausible ranges and the converted values of likely
+// slips. A glucose above 60 mmol/l is asked about without being called out
+// of range (a hyperosmolar state reaches it); one in mg/dl below 60 lies
+// inside the range and gets no caution.
+TEST(PlausibleRanges, EdgesAndTheConvertedValue) {
+    const calc::RangeCase cases[] = {
+        {"Text4", "15", nullptr},
+        {"Text4", "20", nullptr},
+        {"Text4", "45", nullptr},
+        {"Text4", "14.9", "超出常见范围 15～45 ℃，请核对"},
+        {"Text4", "46", "超出常见范围 15～45 ℃，请核对"},
+        {"Text4", "101", "超出常见范围 15～45 ℃；若为 ℉：101 ℉ ≈ 38.3 ℃，请核对"},
+        {"Text4", "98.6", "超出常见范围 15～45 ℃；若为 ℉：98.6 ℉ ≈ 37 ℃，请核对"},
+        {"Text9", "1", nullptr},
+        {"Text9", "45", nullptr},
+        {"Text9", "60", nullptr},
+        {"Text9", "61", "若为 mg/dl：61 mg/dl ≈ 3.39 mmol/l，请核对"},
+        {"Text9", "70", "若为 mg/dl：70 mg/dl ≈ 3.89 mmol/l，请核对"},
+        {"Text9", "150", "若为 mg/dl：150 mg/dl ≈ 8.33 mmol/l，请核对"},
+        {"Text9", "151", "超出常见范围 1～150 mmol/l；若为 mg/dl：151 mg/dl ≈ 8.39 mmol/l，请核对"},
+        {"Text9", "0.9", "超出常见范围 1～150 mmol/l，请核对"},
+        {"Text10", "20", nullptr},
+        {"Text10", "700", nullptr},
+        {"Text10", "8", "超出常见范围 20～700 mmHg；若为 kPa：8 kPa ≈ 60 mmHg，请核对"},
+        {"Text10", "2", "超出常见范围 20～700 mmHg，请核对"},
+        {"Text10", "701", "超出常见范围 20～700 mmHg，请核对"},
+        {"Text6", "6.5", nullptr},
+        {"Text6", "74", "超出常见范围 6.5～8，请核对"},
+    };
+    calc::ExpectCautions(pneumonia::kPlausibleRanges, cases);
 }
 
 }  // namespace

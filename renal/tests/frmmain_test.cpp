@@ -921,7 +921,8 @@ class FrmMainTest : public calc::probe::GuardedTest {
         }
     }
 
-    // Values that read like another unit name it in the caution.
+    // Values that read like another unit give the value converted from it,
+    // in the units the form spells.
     void unitSlipsNameTheOtherUnit_data() {
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("field");
@@ -929,41 +930,34 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<bool>("hinted");
-        const QString mgPerDl = QStringLiteral("mg/dl");
-        const QString umolPerL = QStringLiteral("umol/L");
-        QTest::newRow("Text2 low") << "Option1"
-                                   << "Text2" << -1 << "1.2" << mgPerDl << true;
-        QTest::newRow("Text2 high") << "Option1"
-                                    << "Text2" << -1 << "2500" << mgPerDl << false;
-        QTest::newRow("Text10 low") << "Option5"
-                                    << "Text10" << -1 << "1.2" << mgPerDl << true;
-        QTest::newRow("Text13 low") << "Option6"
-                                    << "Text13" << -1 << "1.2" << mgPerDl << true;
-        QTest::newRow("Text20 low") << "Option8"
-                                    << "Text20" << -1 << "1.2" << mgPerDl << true;
-        QTest::newRow("Text19 umol/L low") << "Option7"
-                                           << "Text19" << 1 << "1.2" << mgPerDl << true;
-        QTest::newRow("Text19 umol/L high") << "Option7"
-                                            << "Text19" << 1 << "2500" << mgPerDl << false;
-        QTest::newRow("Text19 mg/dl high") << "Option7"
-                                           << "Text19" << 0 << "88.4" << umolPerL << true;
-        QTest::newRow("Text19 mg/dl low") << "Option7"
-                                          << "Text19" << 0 << "0.1" << umolPerL << false;
-        QTest::newRow("Text16 low") << "Option6"
-                                    << "Text16" << -1 << "4"
-                                    << "g/dl" << true;
-        QTest::newRow("Text16 high") << "Option6"
-                                     << "Text16" << -1 << "80"
-                                     << "g/dl" << false;
-        QTest::newRow("Text3 a day's volume") << "Option1"
-                                              << "Text3" << -1 << "1500"
-                                              << "24小时" << true;
-        QTest::newRow("Text3 high") << "Option1"
-                                    << "Text3" << -1 << "50"
-                                    << "24小时" << false;
-        QTest::newRow("Text4 in metres") << "Option1"
-                                         << "Text4" << -1 << "1.7"
-                                         << "米" << true;
+        const auto row = [](const char* name, const char* method, const char* field, int unit,
+                            const char* text, const char* hint, bool hinted) {
+            QTest::newRow(name) << method << field << unit << text << QString::fromUtf8(hint)
+                                << hinted;
+        };
+        const char* umolLower = "若为 mg/dl：1.2 mg/dl ≈ 106 umol/l";
+        const char* umolUpper = "若为 mg/dl：1.2 mg/dl ≈ 106 umol/L";
+        row("Text2 low", "Option1", "Text2", -1, "1.2", umolLower, true);
+        row("Text2 high", "Option1", "Text2", -1, "3500", "若为", false);
+        row("Text10 low", "Option5", "Text10", -1, "1.2", umolLower, true);
+        row("Text13 low", "Option6", "Text13", -1, "1.2", umolUpper, true);
+        row("Text20 low", "Option8", "Text20", -1, "1.2", umolUpper, true);
+        row("Text19 umol/L low", "Option7", "Text19", 1, "1.2", umolUpper, true);
+        row("Text19 umol/L high", "Option7", "Text19", 1, "3500", "若为", false);
+        row("Text19 mg/dl high", "Option7", "Text19", 0, "88.4",
+            "若为 umol/L：88.4 umol/L ≈ 1 mg/dl", true);
+        row("Text19 mg/dl low", "Option7", "Text19", 0, "0.05", "若为", false);
+        row("Text16 low", "Option6", "Text16", -1, "4", "若为 g/dl：4 g/dl ≈ 40 g/l", true);
+        row("Text16 high", "Option6", "Text16", -1, "80", "若为", false);
+        row("Text3 a day's volume", "Option1", "Text3", -1, "1500",
+            "若为24小时尿量：1500 ml ≈ 1.04 ml/min", true);
+        row("Text3 high", "Option1", "Text3", -1, "50", "若为", false);
+        row("Text4 in metres", "Option1", "Text4", -1, "1.7", "若为 m：1.7 m ≈ 170 cm", true);
+        row("Text8 a child", "Option5", "Text8", -1, "12", "成人公式", true);
+        row("Text14 a child", "Option6", "Text14", -1, "12", "成人公式", true);
+        row("Text18 a child", "Option7", "Text18", -1, "12", "成人公式", true);
+        row("Text21 a child", "Option8", "Text21", -1, "12", "成人公式", true);
+        row("Text21 an adult", "Option8", "Text21", -1, "130", "成人公式", false);
     }
 
     void unitSlipsNameTheOtherUnit() {

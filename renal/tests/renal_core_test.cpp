@@ -8,6 +8,7 @@
 
 #include "checked_math.h"
 #include "core_test_support.h"
+#include "range_cases.h"
 #include "reading_notes.h"
 
 namespace {
@@ -516,6 +517,78 @@ TEST(Formulas, StopWithoutAFiniteResult) {
     EXPECT_THROW(renal::CystatinEquation(renal::CystatinFormula::ChineseCombinedMale, 1, 2, 0),
                  calc::CalcFailed);
     EXPECT_EQ(renal::MdrdSixVariable(1, 50, 20, 0, false, false), 0.0);
+}
+
+// The edges of the plausible ranges of every panel and the converted values
+// of likely slips. The creatinine ranges match in both units; a healthy
+// infant's 20 umol/L and a dialysis patient's 30 mg/dl are not cautioned.
+TEST(PlausibleRanges, EdgesAndTheConvertedValue) {
+    const calc::RangeCase clearance[] = {
+        {"Text2", "10", nullptr},
+        {"Text2", "20", nullptr},
+        {"Text2", "3000", nullptr},
+        {"Text2", "3001", "超出常见范围 10～3000 umol/l，请核对"},
+        {"Text2", "1.2",
+         "超出常见范围 10～3000 umol/l；若为 mg/dl：1.2 mg/dl ≈ 106 umol/l，请核对"},
+        {"Text3", "20", nullptr},
+        {"Text3", "50", "超出常见范围 0.1～20 ml，请核对"},
+        {"Text3", "1500", "超出常见范围 0.1～20 ml；若为24小时尿量：1500 ml ≈ 1.04 ml/min，请核对"},
+        {"Text4", "20", nullptr},
+        {"Text4", "19", "超出常见范围 20～230 cm，请核对"},
+        {"Text4", "1.7", "超出常见范围 20～230 cm；若为 m：1.7 m ≈ 170 cm，请核对"},
+        {"Text4", "0.45", "超出常见范围 20～230 cm；若为 m：0.45 m ≈ 45 cm，请核对"},
+        {"Text5", "0.2", nullptr},
+        {"Text5", "0.19", "超出常见范围 0.2～300 kg，请核对"},
+    };
+    calc::ExpectCautions(renal::kClearanceRanges, clearance);
+
+    // The adult equations: a child's age gets its own caution.
+    const calc::RangeCase age[] = {
+        {"Text8", "18", nullptr},
+        {"Text8", "120", nullptr},
+        {"Text8", "17", "成人公式，适用于 18 岁及以上，请核对"},
+        {"Text8", "121", "超出常见范围 18～120 岁，请核对"},
+    };
+    calc::ExpectCautions(renal::kCockcroftGaultRanges, age);
+    for (const std::span<const calc::FieldRange> table :
+         {std::span<const calc::FieldRange>(renal::kCockcroftGaultRanges),
+          std::span<const calc::FieldRange>(renal::kMdrdRanges),
+          std::span<const calc::FieldRange>(renal::kDomesticRanges),
+          std::span<const calc::FieldRange>(renal::kCystatinRanges)}) {
+        int ages = 0;
+        for (const calc::FieldRange& entry : table) {
+            if (std::string_view(entry.range.unit) != "岁") continue;
+            ++ages;
+            EXPECT_EQ(calc::CautionText(entry.range, "10").value_or(""),
+                      "成人公式，适用于 18 岁及以上，请核对")
+                << entry.field;
+        }
+        EXPECT_EQ(ages, 1);
+    }
+
+    const calc::RangeCase mdrd[] = {
+        {"Text13", "1.2",
+         "超出常见范围 10～3000 umol/L；若为 mg/dl：1.2 mg/dl ≈ 106 umol/L，请核对"},
+        {"Text16", "4", "超出常见范围 10～70 g/l；若为 g/dl：4 g/dl ≈ 40 g/l，请核对"},
+        {"Text16", "10", nullptr},
+    };
+    calc::ExpectCautions(renal::kMdrdRanges, mdrd);
+
+    // The domestic creatinine in the unit its list shows.
+    const calc::PlausibleRange* umol = renal::DomesticCreatinineRange(renal::kUmolPerL);
+    const calc::PlausibleRange* mg = renal::DomesticCreatinineRange(renal::kMgPerDl);
+    ASSERT_TRUE(umol && mg);
+    EXPECT_EQ(calc::CautionText(*umol, "1.2").value_or(""),
+              "超出常见范围 10～3000 umol/L；若为 mg/dl：1.2 mg/dl ≈ 106 umol/L，请核对");
+    EXPECT_FALSE(calc::CautionText(*mg, "0.1"));
+    EXPECT_FALSE(calc::CautionText(*mg, "30"));
+    EXPECT_FALSE(calc::CautionText(*mg, "35"));
+    EXPECT_EQ(calc::CautionText(*mg, "0.09").value_or(""), "超出常见范围 0.1～35 mg/dl，请核对");
+    EXPECT_EQ(calc::CautionText(*mg, "88.4").value_or(""),
+              "超出常见范围 0.1～35 mg/dl；若为 umol/L：88.4 umol/L ≈ 1 mg/dl，请核对");
+    EXPECT_EQ(calc::CautionText(*mg, "36").value_or(""),
+              "超出常见范围 0.1～35 mg/dl；若为 umol/L：36 umol/L ≈ 0.407 mg/dl，请核对");
+    EXPECT_EQ(renal::DomesticCreatinineRange("mg/d"), nullptr);
 }
 
 }  // namespace
