@@ -1,5 +1,6 @@
 #include "clinical_notes.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace calc {
@@ -38,10 +39,13 @@ std::vector<Section> SectionsOf(std::string_view markdown) {
     return sections;
 }
 
-bool IsProgramSection(std::string_view heading) {
-    const std::size_t colon = heading.find(':');
-    return colon != std::string_view::npos && colon > 0 &&
-           heading.substr(0, colon).find(' ') == std::string_view::npos;
+// The program a section is about: the single word before its heading's
+// colon (plain or full-width), or nothing for a shared section.
+std::string_view ProgramOf(std::string_view heading) {
+    const std::size_t colon = std::min(heading.find(':'), heading.find("\uFF1A"));
+    if (colon == std::string_view::npos || colon == 0) return {};
+    const std::string_view name = heading.substr(0, colon);
+    return name.find(' ') == std::string_view::npos ? name : std::string_view{};
 }
 
 }  // namespace
@@ -52,15 +56,24 @@ std::string NotesOfProgram(std::string_view markdown, std::string_view program) 
     std::string own;
     bool beforePrograms = true;
     for (const Section& s : sections) {
-        if (IsProgramSection(s.heading)) {
+        const std::string_view name = ProgramOf(s.heading);
+        if (!name.empty()) {
             beforePrograms = false;
-            if (s.heading.substr(0, s.heading.find(':')) == program) own = s.text;
+            if (name == program) own = s.text;
         } else if (beforePrograms) {
             shared += s.text;
         }
     }
     if (own.empty()) return {};
-    return shared + own;
+    // The program's own page first: it is what the reader came for.
+    if (!own.ends_with('\n')) own += '\n';
+    return own + shared;
+}
+
+bool DesktopPrefersChinese(std::string_view language, std::string_view locale) {
+    const std::string_view first = language.substr(0, language.find(':'));
+    const std::string_view asked = first.empty() ? locale : first;
+    return asked.starts_with("zh");
 }
 
 }  // namespace calc

@@ -837,6 +837,7 @@ class DemoTest : public calc::probe::GuardedTest {
     // brings back the same notes, Escape closes them, and they close with
     // the window.
     void f1OpensTheClinicalNotes() {
+        calc::probe::AskForChineseNotes();
         const QRect room = window->screen()->availableGeometry();
         window->move(room.topLeft());
         QTRY_COMPARE(window->frameGeometry().topLeft(), room.topLeft());
@@ -844,9 +845,9 @@ class DemoTest : public calc::probe::GuardedTest {
         QPointer<QWidget> notes = calc::OpenNotesWindow(window.get());
         calc::probe::VerifyNotesShown(
             notes, QStringLiteral("Mirobel 临床说明"),
-            {"Mirobel: calcium-phosphorus product and albumin-corrected calcium", "Intended use",
-             "How all five programs read and show numbers"},
-            {"## ", "Tavrel:"});
+            {"Mirobel：钙磷乘积与白蛋白校正血钙", "乘积系数为 12.3839 而非 12.41",
+             "血清白蛋白测定值", "复制结果和输入", "五个程序如何读取和显示数值"},
+            {"## ", "Tavrel：", "Intended use"});
         if (QTest::currentTestFailed()) return;
         auto* text = notes->findChild<QTextBrowser*>("NotesText");
         // The offscreen screen leaves less than a readable width beside the

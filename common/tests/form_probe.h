@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -355,10 +357,30 @@ inline void VerifyCopied(const QString& summary, const QStringList& inTable) {
     }
 }
 
+// Nothing of the notes lies beyond the right edge but the blank that ends a
+// wrapped line, and no sideways scroll bar shows (once the text is laid
+// out: long texts are laid out a part at a time).
+inline void VerifyNoSidewaysScroll(QTextEdit* text) {
+    QVERIFY(!text->horizontalScrollBar()->isVisible());
+    const qreal blank = text->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    QTRY_VERIFY2(text->document()->size().width() <= text->viewport()->width() + blank,
+                 qPrintable(QString("%1 wide in %2")
+                                .arg(text->document()->size().width())
+                                .arg(text->viewport()->width())));
+}
+
+// The desktop in Chinese for the notes F1 shows (set before F1).
+inline void AskForChineseNotes() {
+    qputenv("LANGUAGE", "zh_CN");
+    qputenv("LANG", "zh_CN.UTF-8");
+}
+
 // The clinical notes as F1 shows them: the window `frmnotes` titled `title`,
 // on show and active, its read-only text `NotesText` holding the focus and
 // opening no links, rendered from the document with each of `present` and
-// none of `absent` (markup, other programs' parts).
+// none of `absent` (markup, other programs' parts). The notes open with the
+// first of `present` (the program's own heading) and name fields by their
+// labels, never by a control's name; nothing needs a sideways scroll.
 inline void VerifyNotesShown(QWidget* notes, const QString& title, const QStringList& present,
                              const QStringList& absent) {
     QVERIFY(notes);
@@ -373,8 +395,14 @@ inline void VerifyNotesShown(QWidget* notes, const QString& title, const QString
     QVERIFY(!text->openLinks());
     QVERIFY(!text->openExternalLinks());
     const QString shown = text->toPlainText();
+    QVERIFY(!present.isEmpty());
+    QVERIFY2(shown.startsWith(present.first()), qPrintable(shown.left(80)));
     for (const QString& phrase : present) QVERIFY2(shown.contains(phrase), qPrintable(phrase));
     for (const QString& phrase : absent) QVERIFY2(!shown.contains(phrase), qPrintable(phrase));
+    const QRegularExpression control(QStringLiteral("(Text|Combo|Option|Check|Command)[0-9]"));
+    const QRegularExpressionMatch named = control.match(shown);
+    QVERIFY2(!named.hasMatch(), qPrintable(named.captured()));
+    VerifyNoSidewaysScroll(text);
 }
 
 }  // namespace calc::probe

@@ -95,15 +95,19 @@ QMargins FrameAhead(QWidget* window) {
 
 }  // namespace
 
+QMargins WindowFrameAhead(QWidget* window, const QScreen* screen) {
+    // Device-independent pixels: the frame extents are device pixels.
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const QMargins device = FrameAhead(window);
+    return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio),
+                    qRound(device.right() / ratio), qRound(device.bottom() / ratio));
+}
+
 void CentreOnScreen(QWidget* window) {
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen) screen = window->screen();
     if (!screen) return;
-    // Device-independent pixels: the frame extents are device pixels.
-    const qreal ratio = screen->devicePixelRatio();
-    const QMargins device = FrameAhead(window);
-    const QMargins frame(qRound(device.left() / ratio), qRound(device.top() / ratio),
-                         qRound(device.right() / ratio), qRound(device.bottom() / ratio));
+    const QMargins frame = WindowFrameAhead(window, screen);
     const QSize outer = window->size().grownBy(frame);
     const QRect available = screen->availableGeometry();
     const QPoint frameCorner(available.left() + (available.width() - outer.width()) / 2,

@@ -4,24 +4,37 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 #include "accessibility.h"
 #include "classic_form.h"
 #include "clinical_notes.h"
+#include "program.h"
 #include "result_copy.h"
 
 namespace calc {
 namespace {
 
+// The notes in the desktop's language: Chinese where it asks for Chinese,
+// else the English document.
 QString NotesText(const char* program) {
-    QFile file(QStringLiteral(":/docs/clinical.md"));
+    auto env = [](const char* name) { return qEnvironmentVariable(name).toStdString(); };
+    std::string locale = env("LC_ALL");
+    if (locale.empty()) locale = env("LC_MESSAGES");
+    if (locale.empty()) locale = env("LANG");
+    const bool chinese = DesktopPrefersChinese(env("LANGUAGE"), locale);
+    QFile file(chinese ? QStringLiteral(":/docs/clinical.zh.md")
+                       : QStringLiteral(":/docs/clinical.md"));
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning("calc: the clinical notes are not in the program");
         return {};
@@ -30,28 +43,23 @@ QString NotesText(const char* program) {
     return QString::fromStdString(NotesOfProgram(markdown.toStdString(), program));
 }
 
-// Beside the main window on its screen: on the right where the notes fit,
-// else on the left, else narrowed to the wider side (never below a readable
-// width, where they then overlap the window).
-void PlaceBeside(QWidget* notes, const QWidget* mainWindow) {
-    constexpr int kGap = 8;
-    constexpr int kNarrowest = 320;
-    const QRect main = mainWindow->frameGeometry();
-    QScreen* screen =
-        mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
-    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int right = room.right() - main.right() - kGap;
-    const int left = main.left() - room.left() - kGap;
-    int width = notes->width();
-    const bool onRight = right >= width || (left < width && right >= left);
-    width = std::max(kNarrowest, std::min(width, onRight ? right : left));
-    const int height = std::min(notes->height(), room.height());
-    notes->resize(width, height);
-    int x = onRight ? main.right() + 1 + kGap : main.left() - kGap - width;
-    x = std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - width));
-    const int y =
-        std::clamp(main.top(), room.top(), std::max(room.top(), room.bottom() + 1 - height));
-    notes->move(x, y);
+// Every line wraps at the width of the window, formulas and tables too, so
+// that nothing needs a sideways scroll.
+void WrapEverything(QTextBrowser* text) {
+    text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text->setLineWrapMode(QTextEdit::WidgetWidth);
+    // Wrapped lines may pass the edge by the blank that ends them (a blank
+    // before a change of face); no scroll bar for that.
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QTextCursor cursor(text->document());
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.blockFormat().nonBreakableLines()) continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setNonBreakableLines(false);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+    text->document()->setModified(false);
 }
 
 QWidget* MakeNotes(QWidget* mainWindow, const char* program) {
@@ -67,6 +75,7 @@ QWidget* MakeNotes(QWidget* mainWindow, const char* program) {
     text->setOpenLinks(false);
     text->setOpenExternalLinks(false);
     text->setMarkdown(NotesText(program));
+    WrapEverything(text);
     text->setAccessibleName(notes->windowTitle());
     // A face for reading running text, rather than the forms' Song face.
     QFont face(QStringLiteral("Noto Sans CJK SC"));
@@ -82,6 +91,30 @@ QWidget* MakeNotes(QWidget* mainWindow, const char* program) {
 
     CloseOnEscape(notes);
     return notes;
+}
+
+// The frame the notes will get: as the window manager says ahead, else as
+// the main window has it (the same manager frames both alike).
+QMargins FrameOfNotes(QWidget* notes, const QWidget* mainWindow, const QScreen* screen) {
+    const QMargins ahead = WindowFrameAhead(notes, screen);
+    if (!ahead.isNull()) return ahead;
+    const QRect outer = mainWindow->frameGeometry();
+    const QRect inner = mainWindow->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+// Where a platform took the place given before the first showing for the
+// frame's rather than the client area's, the frame is moved back within the
+// room once it is known.
+void KeepWithin(QWidget* notes, const QRect& room) {
+    const QRect frame = notes->frameGeometry();
+    if (room.contains(frame)) return;
+    const int x = std::clamp(frame.left(), room.left(),
+                             std::max(room.left(), room.right() + 1 - frame.width()));
+    const int y = std::clamp(frame.top(), room.top(),
+                             std::max(room.top(), room.bottom() + 1 - frame.height()));
+    notes->move(notes->pos() + QPoint(x - frame.left(), y - frame.top()));
 }
 
 // Closes the notes with their main window.
@@ -100,16 +133,49 @@ class ClosesNotes : public QObject {
 
 }  // namespace
 
+QRect NotesPlacement(const QRect& mainFrame, const QRect& room, const QMargins& frame,
+                     const QSize& wanted) {
+    constexpr int kGap = 8;
+    constexpr int kNarrowest = 320;
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    const int wantedWidth = wanted.width() + frameWidth;
+    // The room on either side of the main window, for the notes and frame.
+    const int right = room.right() - mainFrame.right() - kGap;
+    const int left = mainFrame.left() - room.left() - kGap;
+    const bool onRight = right >= wantedWidth || (left < wantedWidth && right >= left);
+    int width = std::min(wantedWidth, onRight ? right : left);
+    // Never below a readable width (over the window's edge where the side is
+    // narrower), never wider than the screen.
+    width = std::min(std::max(width, kNarrowest + frameWidth), room.width());
+    const int height = std::min(wanted.height() + frameHeight, room.height());
+    int x = onRight ? mainFrame.right() + 1 + kGap : mainFrame.left() - kGap - width;
+    x = std::clamp(x, room.left(), room.right() + 1 - width);
+    const int y = std::clamp(mainFrame.top(), room.top(), room.bottom() + 1 - height);
+    return QRect(x, y, width, height).marginsRemoved(frame);
+}
+
 void InstallClinicalNotes(QWidget* mainWindow, const char* program) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), mainWindow);
     key->setContext(Qt::WindowShortcut);
     QObject::connect(key, &QShortcut::activated, mainWindow, [mainWindow, program] {
         QWidget* notes = OpenNotesWindow(mainWindow);
+        std::optional<QRect> placedIn;
         if (!notes) {
             notes = MakeNotes(mainWindow, program);
-            PlaceBeside(notes, mainWindow);
+            QScreen* screen =
+                mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
+            const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+            const QRect place =
+                NotesPlacement(mainWindow->frameGeometry(), room,
+                               FrameOfNotes(notes, mainWindow, screen), notes->size());
+            notes->resize(place.size());
+            // Before the first showing, move() places the client area.
+            notes->move(place.topLeft());
+            placedIn = room;
         }
         notes->show();
+        if (placedIn) KeepWithin(notes, *placedIn);
         notes->raise();
         notes->activateWindow();
         notes->setFocus();

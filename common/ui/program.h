@@ -5,6 +5,8 @@
 
 class QApplication;
 class QLabel;
+class QMargins;
+class QScreen;
 class QWidget;
 
 namespace calc {
@@ -42,5 +44,10 @@ void FitLabelsToCaptions(const QList<QLabel*>& labels);
 // holds the pointer. Call it before the window is first shown, so that it
 // appears there without a jump.
 void CentreOnScreen(QWidget* window);
+
+// The frame the window manager will put around a top-level window not yet
+// shown (left, top, right, bottom), in device-independent pixels of
+// `screen`; none where no manager says so ahead (offscreen, no manager).
+QMargins WindowFrameAhead(QWidget* window, const QScreen* screen);
 
 }  // namespace calc

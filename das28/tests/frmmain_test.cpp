@@ -798,6 +798,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // brings back the same notes, Escape closes them, and they close with
     // the window.
     void f1OpensTheClinicalNotes() {
+        calc::probe::AskForChineseNotes();
         const QRect room = window->screen()->availableGeometry();
         window->move(room.topLeft());
         QTRY_COMPARE(window->frameGeometry().topLeft(), room.topLeft());
@@ -806,9 +807,10 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QPointer<QWidget> notes = calc::OpenNotesWindow(window);
         calc::probe::VerifyNotesShown(
             notes, QStringLiteral("Tavrel简化 临床说明"),
-            {"Tavrel: DAS28 disease activity score (three variables)", "Intended use",
-             "How all five programs read and show numbers"},
-            {"## ", "Mirobel:"});
+            {"Tavrel：DAS28 疾病活动度评分（三变量）", "注意：CRP 公式套用了 ESR 公式的分界",
+             "给出的 DAS28-CRP 分界为 2.3（低于此为缓解）、2.7（不超过此为低度活动）和 4.1",
+             "压痛关节数", "复制结果和输入", "五个程序如何读取和显示数值"},
+            {"## ", "Mirobel：", "Intended use"});
         if (QTest::currentTestFailed()) return;
         auto* text = notes->findChild<QTextBrowser*>("NotesText");
         QVERIFY2(!notes->frameGeometry().intersects(window->frameGeometry()),

@@ -827,13 +827,14 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // again brings the same notes back; Escape closes them, and so does
     // closing the window.
     void f1ShowsTheClinicalNotes() {
+        calc::probe::AskForChineseNotes();
         QTest::keyClick(Child<QLineEdit>("Text1"), Qt::Key_F1);
         QPointer<QWidget> notes = calc::OpenNotesWindow(window.get());
         calc::probe::VerifyNotesShown(
             notes, QStringLiteral("Ovidan软件 临床说明"),
-            {"Intended use", "How all five programs read and show numbers",
-             "Ovidan: Pneumonia Severity Index", "Classes and texts as shown"},
-            {"## ", "**", "Tavrel:", "Mirobel:", "Kestrane:", "Lunfar:"});
+            {"Ovidan：肺炎严重程度指数（PSI）", "分级及显示文字", "空白按异常计分", "收缩压",
+             "五个程序如何读取和显示数值"},
+            {"## ", "**", "Tavrel：", "Mirobel：", "Kestrane：", "Lunfar：", "Intended use"});
         if (QTest::currentTestFailed()) return;
 
         // Where a side has room for the notes as shown, they keep off the

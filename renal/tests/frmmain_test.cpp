@@ -1479,14 +1479,15 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // again brings the same notes back; Escape closes them, and so does
     // closing the window.
     void f1ShowsTheClinicalNotes() {
+        calc::probe::AskForChineseNotes();
         QTest::keyClick(Child<QLineEdit>("Text1"), Qt::Key_F1);
         QPointer<QWidget> notes = calc::OpenNotesWindow(window.get());
         calc::probe::VerifyNotesShown(
             notes, QStringLiteral("内生肌酐清除率测定 临床说明"),
-            {"Intended use", "How all five programs read and show numbers",
-             "Kestrane: renal function by five methods", "2. Cockcroft-Gault estimate",
-             "5. Cystatin C equations"},
-            {"## ", "**", "Tavrel:", "Mirobel:", "Ovidan:", "Lunfar:"});
+            {"Kestrane：五种方法评估肾功能", "2. Cockcroft-Gault 公式", "5. 胱抑素 C 公式",
+             "KDIGO 2024", "分析仪厂商日立（Hitachi）", "血肌酐浓度（标准法、血肌酐计算法）",
+             "五个程序如何读取和显示数值"},
+            {"## ", "**", "Tavrel：", "Mirobel：", "Ovidan：", "Lunfar：", "Intended use"});
         if (QTest::currentTestFailed()) return;
 
         const QRect main = window->frameGeometry();

@@ -438,6 +438,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // brings back the same notes, Escape closes them, and they close with
     // the window.
     void f1OpensTheClinicalNotes() {
+        calc::probe::AskForChineseNotes();
         const QRect room = window->screen()->availableGeometry();
         window->move(room.topLeft());
         QTRY_COMPARE(window->frameGeometry().topLeft(), room.topLeft());
@@ -445,9 +446,9 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QTest::keyClick(inList, Qt::Key_F1);
         QPointer<QWidget> notes = calc::OpenNotesWindow(window.get());
         calc::probe::VerifyNotesShown(notes, QStringLiteral("STONE score（Dorvanek） 临床说明"),
-                                      {"Lunfar: STONE score for a ureteral stone", "Intended use",
-                                       "How all five programs read and show numbers"},
-                                      {"## ", "Ovidan:"});
+                                      {"Lunfar：输尿管结石 STONE 评分", "“风险”指患结石的可能性",
+                                       "疼痛持续时间", "五个程序如何读取和显示数值"},
+                                      {"## ", "Ovidan：", "Intended use"});
         if (QTest::currentTestFailed()) return;
         auto* text = notes->findChild<QTextBrowser*>("NotesText");
         QVERIFY(!notes->frameGeometry().intersects(window->frameGeometry()));
