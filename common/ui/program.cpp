@@ -33,6 +33,10 @@ void SetUpProgram(QApplication& app) {
         }
     });
 
+#ifndef Q_OS_WIN
+    // Windows has the faces the forms name ("宋体" is SimSun); elsewhere
+    // the nearest faces stand in for them.
+    //
     // AR PL UMing is a Song face with half-width Latin letters, so captions
     // keep the widths they were laid out for.
     const QStringList serif{QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
@@ -45,6 +49,7 @@ void SetUpProgram(QApplication& app) {
     const QStringList latin{QStringLiteral("DejaVu Sans"), serif.first()};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), latin);
     QFont::insertSubstitutions(QStringLiteral("Verdana"), latin);
+#endif
 
     // The default face of Chinese forms: the Song face at 9 pt. One Chinese
     // face for the whole window also keeps start-up light.
