@@ -1,33 +1,18 @@
 #include "number_text.h"
 
-#include <locale.h>
-
 #include <cassert>
-#include <cerrno>
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 namespace calc {
 namespace {
 
-// The largest double written to 15 significant digits lies a little beyond
-// the largest double itself. Texts up to this magnitude still belong to the
-// range of a double (they read as the largest double), so that every text
-// ResultText writes reads back.
-constexpr long double kLargestWritten = 1.79769313486232e308L;
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-locale_t CLocale() {
-    // The readers must not follow the user's locale (a comma decimal mark
-    // would change what a text means).
-    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
 }
 
 struct Conversion {
@@ -35,18 +20,76 @@ struct Conversion {
     bool beyondRange = false;  // magnitude beyond the largest written double
 };
 
+// The significant digits of a text already known to match, without leading
+// or trailing zeros, and its scale: the text's magnitude is 0.<digits> times
+// ten to the scale. Exponents beyond any double are clamped.
+struct Decimal {
+    std::string digits;
+    long long scale = 0;
+};
+
+Decimal DecimalOf(std::string_view number) {
+    Decimal d;
+    std::size_t i = 0;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+    bool point = false;
+    for (; i < number.size() && (IsDigit(number[i]) || number[i] == '.'); ++i) {
+        const char c = number[i];
+        if (c == '.') {
+            point = true;
+        } else if (d.digits.empty() && c == '0') {
+            if (point) --d.scale;
+        } else {
+            d.digits += c;
+            if (!point) ++d.scale;
+        }
+    }
+    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+        ++i;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+        long long exponent = 0;
+        for (; i < number.size() && IsDigit(number[i]); ++i) {
+            if (exponent < 100000) exponent = exponent * 10 + (number[i] - '0');
+        }
+        d.scale += negative ? -exponent : exponent;
+    }
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    if (d.digits.empty()) d.scale = 0;
+    return d;
+}
+
+// Whether a text's magnitude is at most the largest double written to 15
+// significant digits (1.79769313486232e308), compared digit by digit. That
+// text lies a little beyond the largest double itself; texts up to it still
+// belong to the range of a double (they read as the largest double), so
+// that every text ResultText writes reads back.
+bool WithinLargestWritten(const Decimal& d) {
+    constexpr std::string_view kLargestDigits = "179769313486232";
+    constexpr long long kLargestScale = 309;
+    if (d.scale != kLargestScale) return d.digits.empty() || d.scale < kLargestScale;
+    return std::string_view(d.digits) <= kLargestDigits;
+}
+
 // Converts a text already known to match: [sign] digits [. digits] [e [sign] digits].
+// std::from_chars reads it correctly rounded and always as the C locale
+// does: the user's locale (a comma decimal mark) never changes what a text
+// means.
 Conversion Convert(const std::string& number) {
     Conversion out;
-    errno = 0;
-    out.value = strtod_l(number.c_str(), nullptr, CLocale());
-    if (std::isinf(out.value)) {
-        const long double wide = strtold_l(number.c_str(), nullptr, CLocale());
+    const bool negative = !number.empty() && number[0] == '-';
+    const char* first = number.data();
+    const char* const last = number.data() + number.size();
+    if (first != last && *first == '+') ++first;  // from_chars takes no plus sign
+    const auto result = std::from_chars(first, last, out.value);
+    if (result.ec == std::errc::result_out_of_range) {
+        const Decimal d = DecimalOf(number);
         const double largest = std::numeric_limits<double>::max();
-        if (std::isfinite(wide) && std::fabs(wide) <= kLargestWritten) {
-            out.value = std::signbit(out.value) ? -largest : largest;
+        if (d.scale <= 0) {
+            out.value = negative ? -0.0 : 0.0;  // below the smallest double
         } else {
-            out.beyondRange = true;
+            out.value = negative ? -largest : largest;
+            out.beyondRange = !WithinLargestWritten(d);
         }
     }
     return out;

@@ -73,8 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
         // The largest double as ResultText writes it reads back as the largest double.
         ReadCase{"1.79769313486232E+308", kMax, kMax},
         ReadCase{"-1.79769313486232E+308", -kMax, -kMax},
-        ReadCase{"1.79769313486233E+308", kMax, kFails}, ReadCase{"0", 0, 0},
-        ReadCase{"00012", 12, 12}, ReadCase{"1.5\t", 1.5, 1.5}));
+        ReadCase{"1.79769313486233E+308", kMax, kFails},
+        // The same bound however the text is written, and one digit past it.
+        ReadCase{"179769313486232E+294", kMax, kMax},
+        ReadCase{"0.000179769313486232000e312", kMax, kMax},
+        ReadCase{"1.797693134862320001E+308", kMax, kFails},
+        // Exponents far beyond any double.
+        ReadCase{"+1e99999999999999999999", kMax, kFails},
+        ReadCase{"1e-99999999999999999999", 0, 0}, ReadCase{"0", 0, 0}, ReadCase{"00012", 12, 12},
+        ReadCase{"1.5\t", 1.5, 1.5}));
 
 struct WholeCase {
     const char* text;

@@ -6,23 +6,31 @@
 // _NET_REQUEST_FRAME_EXTENTS, it sets _NET_FRAME_EXTENTS on the window that
 // is not mapped yet. Without such a manager (or without X) the frame is
 // taken as none, which is right where there is no manager at all.
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
+//
+// Elsewhere than on Linux (Windows) nothing is asked: the frame is taken as
+// none, and the window's client area is what is centred.
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
-#include <QThread>
 #include <QWidget>
-#include <cstring>
-#include <memory>
 
 #include "program.h"
 
+#ifdef CALC_FRAME_FROM_X
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <cstring>
+#include <memory>
+#endif
+
 namespace calc {
 namespace {
+
+#ifdef CALC_FRAME_FROM_X
 
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
@@ -92,6 +100,11 @@ QMargins FrameAhead(QWidget* window) {
     }
     return {};
 }
+#else
+QMargins FrameAhead(QWidget*) {
+    return {};
+}
+#endif
 
 }  // namespace
 

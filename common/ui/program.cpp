@@ -35,6 +35,10 @@ void SetUpProgram(QApplication& app) {
         }
     });
 
+#ifndef Q_OS_WIN
+    // Windows has the faces the forms name ("宋体" is SimSun); elsewhere
+    // the nearest faces stand in for them.
+    //
     // AR PL UMing is a Song face with half-width Latin letters, so captions
     // keep the widths they were laid out for. Its "l" is all but its "1"
     // ("mmo1/1"): Latin letters and digits come from Inconsolata, which has
@@ -51,6 +55,7 @@ void SetUpProgram(QApplication& app) {
     const QStringList latin{QStringLiteral("DejaVu Sans"), QStringLiteral("AR PL UMing CN")};
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), latin);
     QFont::insertSubstitutions(QStringLiteral("Verdana"), latin);
+#endif
 
     // The default face of Chinese forms: the Song face at 9 pt. One Chinese
     // face for the whole window also keeps start-up light.
