@@ -7,6 +7,26 @@ class PictureTest : public calc::probe::GuardedTest {
     Q_OBJECT
 
   private slots:
+    // A form's pictures and its icon are PNG, which Qt reads itself: no image
+    // plugin is asked (SVG, JPEG, GIF, ICO and their libraries are not
+    // loaded). First, before anything else here reads a picture.
+    void formPicturesAskNoImagePlugin() {
+        QWidget form;
+        form.setProperty("windowIconPicture", QStringLiteral(":/common/about_folder.png"));
+        auto* label = new QLabel(&form);
+        label->setProperty("picture", QStringLiteral(":/common/link_hand.png"));
+        calc::LoadFormPictures(&form);
+        QCOMPARE(form.windowIcon().availableSizes().value(0), QSize(32, 32));
+        QVERIFY(!label->pixmap().isNull());
+#ifdef Q_OS_LINUX
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(!mapped.isEmpty());
+        QVERIFY2(!mapped.contains("imageformats"), "an image plugin was loaded");
+#endif
+    }
+
     // On a 2x screen the twice-size drawing, covering the same place.
     void theDrawingForTheScreensScale() {
         const QString hand = QStringLiteral(":/common/link_hand.png");

@@ -91,7 +91,7 @@ class AboutBox : public QWidget {
         setObjectName(QStringLiteral("frmabout"));
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle(QString::fromUtf8(kCaption));
-        setWindowIcon(QIcon(info.icon));
+        setWindowIcon(QIcon(Picture(info.icon)));
         resize(Twips(info.clientTwips.width()), Twips(info.clientTwips.height()));
         SetFixedSingleBorder(this);
         CloseOnEscape(this);

@@ -19,7 +19,8 @@ QPixmap PictureAt(const QString& path, qreal deviceRatio);
 
 // Forms name their pictures in the dynamic property "picture" (a resource
 // path): this loads each at the screen's scale into the control's own
-// picture property ("Picture" where it has one, else "pixmap").
+// picture property ("Picture" where it has one, else "pixmap"); the form's
+// own "windowIconPicture" becomes its window icon.
 void LoadFormPictures(QWidget* form);
 
 }  // namespace calc
