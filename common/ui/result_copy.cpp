@@ -111,12 +111,6 @@ void ShowConfirmation(QWidget* place, const QString& text) {
 
 }  // namespace
 
-QString CaptionShown(const QWidget* window) {
-    QString caption = window->windowTitle();
-    while (caption.endsWith(QLatin1Char(' ')) || caption.endsWith(QChar(0x3000))) caption.chop(1);
-    return caption;
-}
-
 QString ResultSummary::PlainText() const {
     QStringList lines{heading, program,
                       QString::fromUtf8(kClickTimeLabel) + QStringLiteral("：") + clicked};
