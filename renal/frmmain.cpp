@@ -7,10 +7,10 @@
 
 #include "about_box.h"
 #include "classic_form.h"
+#include "control_text.h"
 #include "notes_window.h"
 #include "number_field.h"
 #include "program.h"
-#include "remind.h"
 #include "result_copy.h"
 #include "result_marks.h"
 #include "ui_frame2.h"
