@@ -1,15 +1,16 @@
 #include "demo.h"
 
 #include <QLabel>
+#include <string>
 
 #include "about_box.h"
 #include "about_mirobel.h"
 #include "caphos_core.h"
 #include "classic_form.h"
+#include "click_reading.h"
 #include "notes_window.h"
 #include "number_field.h"
 #include "program.h"
-#include "remind.h"
 #include "result_copy.h"
 #include "result_marks.h"
 #include "ui_demo.h"
@@ -20,6 +21,18 @@ namespace {
 // The caption once the skin's surface has been clicked: the designed one
 // without its trailing blanks.
 constexpr const char* kClickedCaption = "Mirobel";
+
+// What the product button reads.
+struct ProductTexts {
+    std::string calcium;    // Text1
+    std::string phosphate;  // Text2
+};
+
+// What the corrected-calcium buttons read.
+struct CorrectionTexts {
+    std::string totalCalcium;  // Text3
+    std::string albumin;       // Text4
+};
 
 }  // namespace
 
@@ -49,16 +62,20 @@ Demo::Demo(QWidget* parent)
 Demo::~Demo() = default;
 
 void Demo::CmdMultiply_Click() {
-    const ProductResult result = ProductClick(calc::TextOf(ui->Text1), calc::TextOf(ui->Text2));
+    using T = ProductTexts;
+    const auto read = calc::ReadClick<T>({{ui->Text1, &T::calcium}, {ui->Text2, &T::phosphate}});
+    const ProductResult result = ProductClick(read.fields.calcium, read.fields.phosphate);
     QList<QWidget*> gauge;
     if (result.gauge) gauge << ui->ProductGauge;
-    marks->Apply({{ui->Text1, ui->Text2}}, result.outcome, gauge);
+    marks->Apply({read.inputs}, result.outcome, gauge);
     if (result.gauge) ui->ProductGauge->setValue(*result.gauge);
 }
 
 void Demo::CmdCorrect_Click() {
-    marks->Apply({{ui->Text3, ui->Text4}},
-                 CorrectedCalciumClick(calc::TextOf(ui->Text3), calc::TextOf(ui->Text4)));
+    using T = CorrectionTexts;
+    const auto read = calc::ReadClick<T>({{ui->Text3, &T::totalCalcium}, {ui->Text4, &T::albumin}});
+    marks->Apply({read.inputs},
+                 CorrectedCalciumClick(read.fields.totalCalcium, read.fields.albumin));
 }
 
 void Demo::CmdEquals_Click() {

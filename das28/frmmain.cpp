@@ -7,13 +7,13 @@
 #include "about_box.h"
 #include "about_tavrel.h"
 #include "classic_form.h"
+#include "click_reading.h"
 #include "das28_core.h"
 #include "frmpicture.h"
 #include "notes_window.h"
 #include "number_field.h"
 #include "picture.h"
 #include "program.h"
-#include "remind.h"
 #include "result_copy.h"
 #include "result_marks.h"
 #include "title_drag.h"
@@ -91,14 +91,17 @@ QWidget* FrmMain::pictureWindow() const {
 }
 
 void FrmMain::CmdOperation_Click() {
-    Das28Fields fields;
-    fields.text1 = calc::TextOf(ui->Text1);
-    fields.text2 = calc::TextOf(ui->Text2);
-    fields.text3 = calc::TextOf(ui->Text3);
-    fields.text5 = calc::TextOf(ui->Text5);
-    fields.marker = ui->Option1->isChecked() ? Marker::Esr : Marker::Crp;
-    QLineEdit* marker = fields.marker == Marker::Esr ? ui->Text3 : ui->Text5;
-    marks->Apply({{ui->Option1, ui->Option2, ui->Text1, ui->Text2, marker}}, Das28Click(fields));
+    using F = Das28Fields;
+    // Both marker fields are read; the score depends on the chosen one's.
+    const auto esr = [](const F& f) { return f.marker == Marker::Esr; };
+    const auto crp = [](const F& f) { return f.marker == Marker::Crp; };
+    const auto read = calc::ReadClick<F>({{ui->Option1, &F::marker, Marker::Esr},
+                                          {ui->Option2, &F::marker, Marker::Crp},
+                                          {ui->Text1, &F::text1},
+                                          {ui->Text2, &F::text2},
+                                          {ui->Text3, &F::text3, esr},
+                                          {ui->Text5, &F::text5, crp}});
+    marks->Apply({read.inputs}, Das28Click(read.fields));
 }
 
 void FrmMain::Option_Click() {

@@ -5,10 +5,10 @@
 #include "about_box.h"
 #include "about_ovidan.h"
 #include "classic_form.h"
+#include "click_reading.h"
 #include "notes_window.h"
 #include "number_field.h"
 #include "program.h"
-#include "remind.h"
 #include "result_copy.h"
 #include "result_marks.h"
 #include "ui_frmmain.h"
@@ -38,35 +38,28 @@ void frmmain::Form_Load() {
                        QString::fromUtf8(kMale));
 }
 
-PneumoniaFields frmmain::Fields() const {
-    PneumoniaFields f;
-    f.combo1 = calc::TextOf(ui->Combo1);
-    f.text1 = calc::TextOf(ui->Text1);
-    f.text2 = calc::TextOf(ui->Text2);
-    f.text3 = calc::TextOf(ui->Text3);
-    f.text4 = calc::TextOf(ui->Text4);
-    f.text5 = calc::TextOf(ui->Text5);
-    f.text6 = calc::TextOf(ui->Text6);
-    f.text7 = calc::TextOf(ui->Text7);
-    f.text8 = calc::TextOf(ui->Text8);
-    f.text9 = calc::TextOf(ui->Text9);
-    f.text10 = calc::TextOf(ui->Text10);
-    f.check1 = ui->Check1->isChecked();
-    f.check2 = ui->Check2->isChecked();
-    f.check3 = ui->Check3->isChecked();
-    f.check4 = ui->Check4->isChecked();
-    f.check5 = ui->Check5->isChecked();
-    f.check6 = ui->Check6->isChecked();
-    f.check7 = ui->Check7->isChecked();
-    f.check8 = ui->Check8->isChecked();
-    return f;
-}
-
 void frmmain::Command1_Click() {
-    marks->Apply({{ui->Combo1, ui->Text1, ui->Check1, ui->Check2, ui->Check3, ui->Check4,
-                   ui->Check5, ui->Check6, ui->Check7, ui->Text2, ui->Text3, ui->Text4, ui->Text5,
-                   ui->Text6, ui->Text7, ui->Text8, ui->Text9, ui->Text10, ui->Check8}},
-                 PneumoniaClick(Fields()));
+    using F = PneumoniaFields;
+    const auto read = calc::ReadClick<F>({{ui->Combo1, &F::combo1},
+                                          {ui->Text1, &F::text1},
+                                          {ui->Check1, &F::check1},
+                                          {ui->Check2, &F::check2},
+                                          {ui->Check3, &F::check3},
+                                          {ui->Check4, &F::check4},
+                                          {ui->Check5, &F::check5},
+                                          {ui->Check6, &F::check6},
+                                          {ui->Check7, &F::check7},
+                                          {ui->Text2, &F::text2},
+                                          {ui->Text3, &F::text3},
+                                          {ui->Text4, &F::text4},
+                                          {ui->Text5, &F::text5},
+                                          {ui->Text6, &F::text6},
+                                          {ui->Text7, &F::text7},
+                                          {ui->Text8, &F::text8},
+                                          {ui->Text9, &F::text9},
+                                          {ui->Text10, &F::text10},
+                                          {ui->Check8, &F::check8}});
+    marks->Apply({read.inputs}, PneumoniaClick(read.fields));
 }
 
 void frmmain::Command2_Click() {

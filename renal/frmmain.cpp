@@ -7,10 +7,11 @@
 
 #include "about_box.h"
 #include "classic_form.h"
+#include "click_reading.h"
+#include "control_text.h"
 #include "notes_window.h"
 #include "number_field.h"
 #include "program.h"
-#include "remind.h"
 #include "result_copy.h"
 #include "result_marks.h"
 #include "ui_frame2.h"
@@ -158,74 +159,70 @@ void frmmain::Option12_Click() {
 }
 
 void frmmain::Command1_Click() {
-    ClearanceFields f;
-    f.text1 = calc::TextOf(ui->Text1);
-    f.text2 = calc::TextOf(ui->Text2);
-    f.text3 = calc::TextOf(ui->Text3);
-    f.text4 = calc::TextOf(ui->Text4);
-    f.text5 = calc::TextOf(ui->Text5);
-    f.option2 = ui->Option2->isChecked();
-    f.option3 = ui->Option3->isChecked();
-    f.option4 = ui->Option4->isChecked();
-    marks->Apply({{ui->Text1, ui->Text2, ui->Text3, ui->Text4, ui->Text5, ui->Option2, ui->Option3,
-                   ui->Option4},
-                  MethodCaption()},
-                 MeasuredClearanceClick(f));
+    using F = ClearanceFields;
+    const auto read = calc::ReadClick<F>({{ui->Text1, &F::text1},
+                                          {ui->Text2, &F::text2},
+                                          {ui->Text3, &F::text3},
+                                          {ui->Text4, &F::text4},
+                                          {ui->Text5, &F::text5},
+                                          {ui->Option2, &F::option2},
+                                          {ui->Option3, &F::option3},
+                                          {ui->Option4, &F::option4}});
+    marks->Apply({read.inputs, MethodCaption()}, MeasuredClearanceClick(read.fields));
 }
 
 void frmmain::Command4_Click() {
-    CockcroftGaultFields f;
-    f.text8 = calc::TextOf(frame2.ui->Text8);
-    f.text9 = calc::TextOf(frame2.ui->Text9);
-    f.text10 = calc::TextOf(frame2.ui->Text10);
-    f.combo1 = calc::TextOf(frame2.ui->Combo1);
+    using F = CockcroftGaultFields;
     const Ui::Frame2& p = *frame2.ui;
-    marks->Apply({{p.Text8, p.Text9, p.Text10, p.Combo1}, MethodCaption()}, CockcroftGaultClick(f));
+    const auto read = calc::ReadClick<F>({{p.Text8, &F::text8},
+                                          {p.Text9, &F::text9},
+                                          {p.Text10, &F::text10},
+                                          {p.Combo1, &F::combo1}});
+    marks->Apply({read.inputs, MethodCaption()}, CockcroftGaultClick(read.fields));
 }
 
 void frmmain::Command5_Click() {
-    MdrdFields f;
-    f.text13 = calc::TextOf(frame3.ui->Text13);
-    f.text14 = calc::TextOf(frame3.ui->Text14);
-    f.text15 = calc::TextOf(frame3.ui->Text15);
-    f.text16 = calc::TextOf(frame3.ui->Text16);
-    f.check1 = frame3.ui->Check1->isChecked();
-    f.check2 = frame3.ui->Check2->isChecked();
+    using F = MdrdFields;
     const Ui::Frame3& p = *frame3.ui;
-    marks->Apply({{p.Text13, p.Text14, p.Text15, p.Text16, p.Check1, p.Check2}, MethodCaption()},
-                 MdrdClick(f));
+    const auto read = calc::ReadClick<F>({{p.Text13, &F::text13},
+                                          {p.Text14, &F::text14},
+                                          {p.Text15, &F::text15},
+                                          {p.Text16, &F::text16},
+                                          {p.Check1, &F::check1},
+                                          {p.Check2, &F::check2}});
+    marks->Apply({read.inputs, MethodCaption()}, MdrdClick(read.fields));
 }
 
 void frmmain::Command7_Click() {
-    DomesticFields f;
-    f.text19 = calc::TextOf(frame4.ui->Text19);
-    f.text18 = calc::TextOf(frame4.ui->Text18);
-    f.combo2 = calc::TextOf(frame4.ui->Combo2);
-    f.option10 = frame4.ui->Option10->isChecked();
-    f.option9 = frame4.ui->Option9->isChecked();
-    f.option12 = frame4.ui->Option12->isChecked();
-    f.option11 = frame4.ui->Option11->isChecked();
-    f.check3 = frame4.ui->Check3->isChecked();
+    using F = DomesticFields;
     const Ui::Frame4& p = *frame4.ui;
-    // The Chinese coefficient counts for the second analyser only.
-    QList<QWidget*> read{p.Text19,  p.Text18,   p.Combo2,  p.Option10,
-                         p.Option9, p.Option12, p.Option11};
-    if (f.option11) read << p.Check3;
-    marks->Apply({read, MethodCaption()}, DomesticEgfrClick(f));
+    const auto read = calc::ReadClick<F>({
+        {p.Text19, &F::text19},
+        {p.Text18, &F::text18},
+        {p.Combo2, &F::combo2},
+        {p.Option10, &F::option10},
+        {p.Option9, &F::option9},
+        {p.Option12, &F::option12},
+        {p.Option11, &F::option11},
+        // The Chinese coefficient counts for the second analyser only.
+        {p.Check3, &F::check3, [](const F& f) { return f.option11; }},
+    });
+    marks->Apply({read.inputs, MethodCaption()}, DomesticEgfrClick(read.fields));
 }
 
 void frmmain::Command10_Click() {
-    CystatinFields f;
-    f.combo3 = calc::TextOf(frame6.ui->Combo3);
-    f.text20 = calc::TextOf(frame6.ui->Text20);
-    f.text23 = calc::TextOf(frame6.ui->Text23);
-    f.text21 = calc::TextOf(frame6.ui->Text21);
+    using F = CystatinFields;
     const Ui::Frame6& p = *frame6.ui;
     // The equations of cystatin C alone read neither creatinine nor age.
-    const auto formula = CystatinFormulaOf(f.combo3);
-    QList<QWidget*> read{p.Combo3, p.Text23};
-    if (formula && UsesCreatinineAndAge(*formula)) read << p.Text20 << p.Text21;
-    marks->Apply({read, MethodCaption()}, CystatinClick(f));
+    const auto creatinineAndAge = [](const F& f) {
+        const auto formula = CystatinFormulaOf(f.combo3);
+        return formula && UsesCreatinineAndAge(*formula);
+    };
+    const auto read = calc::ReadClick<F>({{p.Combo3, &F::combo3},
+                                          {p.Text23, &F::text23},
+                                          {p.Text20, &F::text20, creatinineAndAge},
+                                          {p.Text21, &F::text21, creatinineAndAge}});
+    marks->Apply({read.inputs, MethodCaption()}, CystatinClick(read.fields));
 }
 
 QString frmmain::MethodCaption() const {

@@ -3,9 +3,9 @@
 #include "about_box.h"
 #include "about_lunfar.h"
 #include "classic_form.h"
+#include "click_reading.h"
 #include "notes_window.h"
 #include "program.h"
-#include "remind.h"
 #include "result_copy.h"
 #include "result_marks.h"
 #include "ui_frmmain.h"
@@ -42,15 +42,16 @@ void frmmain::Form_Load() {
     factors = StoneFactors{};
 }
 
-StoneChoices frmmain::Choices() const {
-    return {calc::TextOf(ui->Combo1), calc::TextOf(ui->Combo2), calc::TextOf(ui->Combo3),
-            calc::TextOf(ui->Combo4), calc::TextOf(ui->Combo5)};
-}
-
 void frmmain::Command1_Click() {
-    const StoneScore score = StoneClick(Choices(), factors);
+    using C = StoneChoices;
+    const auto read = calc::ReadClick<C>({{ui->Combo1, &C::sex},
+                                          {ui->Combo2, &C::painDuration},
+                                          {ui->Combo3, &C::race},
+                                          {ui->Combo4, &C::nausea},
+                                          {ui->Combo5, &C::haematuria}});
+    const StoneScore score = StoneClick(read.fields, factors);
     factors = score.factors;
-    marks->Apply({{ui->Combo1, ui->Combo2, ui->Combo3, ui->Combo4, ui->Combo5}}, score.outcome);
+    marks->Apply({read.inputs}, score.outcome);
 }
 
 void frmmain::Command2_Click() {

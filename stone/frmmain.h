@@ -27,7 +27,6 @@ class frmmain : public QWidget {
     void Form_Load();
     void Command1_Click();  // the score button
     void Command2_Click();  // the about button
-    StoneChoices Choices() const;
 
     std::unique_ptr<Ui::frmmain> ui;
     calc::ResultMarks* marks;  // results whose inputs have changed

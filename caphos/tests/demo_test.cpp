@@ -20,6 +20,7 @@
 #include "about_box.h"
 #include "caphos_core.h"
 #include "circular_gauge.h"
+#include "control_text.h"
 #include "form_probe.h"
 #include "form_skin.h"
 #include "notes_window.h"

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "apply_outcome.h"
+#include "control_text.h"
 #include "form_probe.h"
 #include "outcome.h"
 #include "program.h"

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "control_text.h"
 #include "form_probe.h"
 #include "number_field.h"
 #include "remind.h"

@@ -33,6 +33,12 @@ void SetFixedSingleBorder(QWidget* window) {
     window->setFixedSize(window->size());
 }
 
+QString CaptionShown(const QWidget* window) {
+    QString caption = window->windowTitle();
+    while (caption.endsWith(QLatin1Char(' ')) || caption.endsWith(QChar(0x3000))) caption.chop(1);
+    return caption;
+}
+
 void CloseOnEscape(QWidget* window) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     escape->setContext(Qt::WindowShortcut);

@@ -20,6 +20,10 @@ namespace calc {
 // holding the close box only (no minimise or maximise box).
 void SetFixedSingleBorder(QWidget* window);
 
+// A window's caption as its title bar shows it: without trailing blanks
+// (ASCII or ideographic).
+QString CaptionShown(const QWidget* window);
+
 // Escape closes a secondary window that has nothing to confirm (the about
 // box, the notes, Tavrel's joints window), as its close box does. Main
 // windows do not take it: Escape there is too easily pressed by mistake.

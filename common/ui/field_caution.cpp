@@ -1,12 +1,11 @@
 #include "field_caution.h"
 
-#include <QComboBox>
 #include <QEvent>
-#include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
+#include <QWidget>
 
-#include "remind.h"
+#include "control_text.h"
 
 namespace calc {
 namespace {
@@ -84,12 +83,7 @@ class FieldCaution : public QObject {
 
   private:
     void Follow(QWidget* w) {
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            connect(edit, &QLineEdit::textChanged, this, &FieldCaution::Update);
-        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            connect(combo, &QComboBox::currentTextChanged, this, &FieldCaution::Update);
-            connect(combo, &QComboBox::editTextChanged, this, &FieldCaution::Update);
-        }
+        FollowChanges(w, this, [this] { Update(); });
     }
 
     void Paint() {

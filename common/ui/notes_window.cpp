@@ -20,7 +20,6 @@
 #include "classic_form.h"
 #include "clinical_notes.h"
 #include "program.h"
-#include "result_copy.h"
 
 namespace calc {
 namespace {

@@ -1,25 +1,20 @@
 #include "result_copy.h"
 
-#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QShortcut>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
 
 #include "accessibility.h"
 #include "caution_texts.h"
-#include "number_field.h"
+#include "control_text.h"
+#include "field_caution.h"
 #include "remind.h"
 #include "result_marks.h"
 
@@ -110,12 +105,6 @@ void ShowConfirmation(QWidget* place, const QString& text) {
 }
 
 }  // namespace
-
-QString CaptionShown(const QWidget* window) {
-    QString caption = window->windowTitle();
-    while (caption.endsWith(QLatin1Char(' ')) || caption.endsWith(QChar(0x3000))) caption.chop(1);
-    return caption;
-}
 
 QString ResultSummary::PlainText() const {
     QStringList lines{heading, program,
@@ -229,16 +218,7 @@ void AddCopyEntries(QWidget* window, const ResultMarks* marks,
 }
 
 QMenu* ResultContextMenu(QWidget* field) {
-    QMenu* menu = nullptr;
-    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-        menu = edit->createStandardContextMenu();
-    } else if (auto* box = qobject_cast<QPlainTextEdit*>(field)) {
-        menu = box->createStandardContextMenu();
-    } else if (auto* text = qobject_cast<QTextEdit*>(field)) {
-        menu = text->createStandardContextMenu();
-    } else {
-        menu = new QMenu;
-    }
+    QMenu* menu = OwnContextMenu(field);
     if (auto* entry = field->findChild<QAction*>(QString::fromLatin1(kCopyAction))) {
         if (!menu->isEmpty()) menu->addSeparator();
         menu->addAction(entry);

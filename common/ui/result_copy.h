@@ -30,9 +30,6 @@ inline constexpr const char* kClickTimeLabel = "计算时间";
 inline constexpr const char* kNeedsCheck = "需核对";
 inline constexpr const char* kClinicalReferenceOnly = "仅供临床参考";
 
-// A window's caption as its title bar shows it: without trailing blanks.
-QString CaptionShown(const QWidget* window);
-
 // One line of the summary: "label：text".
 struct SummaryLine {
     QString label;

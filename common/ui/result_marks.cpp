@@ -1,31 +1,16 @@
 #include "result_marks.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QVariant>
 #include <QWidget>
 
+#include "apply_outcome.h"
 #include "classic_form.h"
+#include "control_text.h"
 #include "field_caution.h"
 #include "out_of_date_look.h"
-#include "remind.h"
 
 namespace calc {
 namespace {
-
-// An input as the click read it: a check or option button by its state,
-// anything else by its text.
-QString StateOf(const QWidget* input) {
-    if (auto* button = qobject_cast<const QAbstractButton*>(input);
-        button && button->isCheckable()) {
-        return button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    }
-    return FieldText(input);
-}
 
 const char* const kMarked = "calcOutOfDate";
 
@@ -52,7 +37,7 @@ QString NeedsCheckText(const QList<QWidget*>& inputs) {
 // The light amber of the inputs' cautions under a result: the base of a
 // text box, the background of a label.
 void PaintNeedsCheck(QWidget* field, bool on) {
-    const bool label = qobject_cast<QLabel*>(field) != nullptr;
+    const bool label = IsLabel(field);
     if (on) {
         field->setProperty(kPaletteBeforeCheck, QVariant::fromValue(field->palette()));
         field->setProperty(kAutoFillBeforeCheck, field->autoFillBackground());
@@ -139,32 +124,14 @@ void ResultMarks::Watch(QWidget* input) {
         if (w == input) return;
     }
     watched_ << input;
-    if (auto* edit = qobject_cast<QLineEdit*>(input)) {
-        connect(edit, &QLineEdit::textChanged, this, &ResultMarks::Update);
-    } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
-        connect(combo, &QComboBox::currentTextChanged, this, &ResultMarks::Update);
-        connect(combo, &QComboBox::editTextChanged, this, &ResultMarks::Update);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(input)) {
-        connect(button, &QAbstractButton::toggled, this, &ResultMarks::Update);
-    } else if (auto* box = qobject_cast<QPlainTextEdit*>(input)) {
-        connect(box, &QPlainTextEdit::textChanged, this, &ResultMarks::Update);
-    } else if (auto* text = qobject_cast<QTextEdit*>(input)) {
-        connect(text, &QTextEdit::textChanged, this, &ResultMarks::Update);
-    }
+    FollowChanges(input, this, [this] { Update(); });
 }
 
 // A result the user can edit: an edit of the user's own ends the result.
 void ResultMarks::WatchResult(QWidget* field) {
     if (field->property(kResultWatched).toBool()) return;
     field->setProperty(kResultWatched, true);
-    const auto changed = [this, field] { ResultChanged(field); };
-    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-        connect(edit, &QLineEdit::textChanged, this, changed);
-    } else if (auto* box = qobject_cast<QPlainTextEdit*>(field)) {
-        connect(box, &QPlainTextEdit::textChanged, this, changed);
-    } else if (auto* text = qobject_cast<QTextEdit*>(field)) {
-        connect(text, &QTextEdit::textChanged, this, changed);
-    }
+    FollowTyping(field, this, [this, field] { ResultChanged(field); });
 }
 
 void ResultMarks::ResultChanged(QWidget* field) {

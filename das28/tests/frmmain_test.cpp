@@ -17,6 +17,7 @@
 #include <string>
 
 #include "about_box.h"
+#include "control_text.h"
 #include "das28_core.h"
 #include "form_probe.h"
 #include "frmpicture.h"

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "about_box.h"
+#include "control_text.h"
 #include "form_probe.h"
 #include "notes_window.h"
 #include "number_field.h"

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "about_box.h"
+#include "control_text.h"
 #include "form_probe.h"
 #include "notes_window.h"
 #include "number_field.h"
