@@ -23,6 +23,7 @@
 #include "control_text.h"
 #include "form_probe.h"
 #include "form_skin.h"
+#include "form_steps.h"
 #include "notes_window.h"
 #include "number_field.h"
 #include "number_text.h"
@@ -46,21 +47,21 @@ using calc::probe::Entry;
 using calc::probe::kEntryNames;
 
 const calc::PlausibleRange& RangeOf(const QString& field) {
-    for (const calc::FieldRange& entry : caphos::kPlausibleRanges) {
-        if (field == QLatin1String(entry.field)) return entry.range;
-    }
-    qFatal("no range for %s", qPrintable(field));
+    return calc::probe::RangeOf(caphos::kPlausibleRanges, field);
 }
 
-using calc::probe::MarkSigns;
-
+using calc::probe::Action;
 using calc::probe::CautionLooks;
 using calc::probe::CautionShown;
+using calc::probe::kSentinel;
+using calc::probe::Step;
 
 // The worked examples of the copy: calcium 2.5 and phosphate 1.6 mmol/L
 // multiplied; total calcium 2.1 mmol/L corrected for albumin 30 g/L.
-const QStringList kProductSteps{"Text1=2.5", "Text2=1.6", "CmdMultiply"};
-const QStringList kCorrectedSteps{"Text3=2.1", "Text4=30", "CmdCorrect"};
+const QList<Step> kProductSteps{
+    {Action::Type, "Text1", "2.5"}, {Action::Type, "Text2", "1.6"}, {Action::Click, "CmdMultiply"}};
+const QList<Step> kCorrectedSteps{
+    {Action::Type, "Text3", "2.1"}, {Action::Type, "Text4", "30"}, {Action::Click, "CmdCorrect"}};
 QString ProductSummary() {
     return QStringList{
         "钙磷乘积",
@@ -103,59 +104,19 @@ QStringList FieldTexts(const QWidget* window) {
 
 }  // namespace
 
-class DemoTest : public calc::probe::GuardedTest {
+class DemoTest : public calc::probe::WindowTest<caphos::Demo> {
     Q_OBJECT
 
   private:
-    std::unique_ptr<caphos::Demo> window;
-    QStringList reminders;
-
-    template <typename T>
-    T* Child(const char* name) {
-        return calc::probe::Child<T>(window.get(), name);
-    }
     QLineEdit* Field(const char* name) { return Child<QLineEdit>(name); }
     skin::CircularGauge* Gauge() { return Child<skin::CircularGauge>("ProductGauge"); }
-    void Click(const char* button) {
-        QTest::mouseClick(Child<skin::SkinButton>(button), Qt::LeftButton, {}, QPoint(28, 12));
-    }
-    // Types into a field as the user does: the field emptied, then the keys.
-    void Type(const char* name, const QString& text) {
-        QLineEdit* field = Field(name);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
-        QCOMPARE(field->text(), text);
-    }
     void Enter(const char* name, const QString& ascii, Entry way) {
         calc::probe::EnterAs(Field(name), ascii, way);
     }
-    // One step of a user: a button's name clicks it, "Text1=2.6" types a
-    // text, "ime:Text1=2.5" retypes it through an input method, full-width
-    // with the Chinese decimal point.
-    void Step(const QString& step) {
-        if (step.startsWith("Cmd")) {
-            Click(qPrintable(step));
-            return;
-        }
-        const bool wide = step.startsWith("ime:");
-        const QStringList parts = step.mid(wide ? 4 : 0).split('=');
-        if (wide) {
-            calc::probe::RetypeThroughInputMethod(Field(qPrintable(parts[0])),
-                                                  calc::probe::Widened(parts[1], true));
-        } else {
-            Type(qPrintable(parts[0]), parts[1]);
-        }
-    }
     // The results that show the out-of-date mark, each with its signs.
     QStringList Marked() {
-        QStringList fields;
-        for (const char* name : {"Text5", "ProductGauge", "Text6"}) {
-            const QStringList signs = MarkSigns(Child<QWidget>(name));
-            if (!signs.isEmpty()) fields << QString(name) + ": " + signs.join(", ");
-        }
-        return fields;
+        return calc::probe::Marked(
+            {Child<QWidget>("Text5"), Child<QWidget>("ProductGauge"), Child<QWidget>("Text6")});
     }
 
     // The clipboard holds the summary, and a table with the result and the source.
@@ -165,23 +126,7 @@ class DemoTest : public calc::probe::GuardedTest {
                                   {"<b>" + rounded, QString::fromUtf8(source).toHtmlEscaped()});
     }
 
-  protected:
-    void beforeEach() override {
-        reminders.clear();
-        calc::SetRemindHook([this](const QString& text) { reminders << text; });
-        window = std::make_unique<caphos::Demo>();
-        QVERIFY(calc::probe::ShowActive(window.get()));
-    }
-
   private slots:
-    void initTestCase() { calc::probe::PrepareApplication(); }
-
-    void cleanup() {
-        calc::CloseAbout();
-        window.reset();
-        calc::SetRemindHook({});
-    }
-
     void startsWithZerosTheGaugeAtZeroAndTheBlanksInTheCaption() {
         QCOMPARE(window->objectName(), QString("Demo"));
         for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}) {
@@ -269,8 +214,8 @@ class DemoTest : public calc::probe::GuardedTest {
     }
 
     void resultsAndButtonsAreNamedForScreenReaders() {
-        QVERIFY2(calc::probe::ControlsWithoutQuestion(window.get()).isEmpty(),
-                 qPrintable(calc::probe::ControlsWithoutQuestion(window.get()).join('\n')));
+        QVERIFY2(calc::probe::ControlsWithoutQuestion(window.data()).isEmpty(),
+                 qPrintable(calc::probe::ControlsWithoutQuestion(window.data()).join('\n')));
         QVERIFY(!calc::probe::AccessibleName(Field("Text5")).isEmpty());
         QCOMPARE(calc::probe::AccessibleName(Field("Text6")), Child<QGroupBox>("Frame1")->title());
         for (const char* name : {"CmdMultiply", "CmdCorrect", "CmdEquals", "CmdAbout"}) {
@@ -482,45 +427,65 @@ class DemoTest : public calc::probe::GuardedTest {
     // differ from the ones they were computed from, the corrected calcium
     // while the total calcium or albumin do; each button clears only its own.
     void changedInputsMarkTheirResults_data() {
-        const QStringList both{"Text1=2.5", "Text2=1.6", "CmdMultiply",
-                               "Text3=2.1", "Text4=40",  "CmdCorrect"};
+        const QList<Step> both{{Action::Type, "Text1", "2.5"}, {Action::Type, "Text2", "1.6"},
+                               {Action::Click, "CmdMultiply"}, {Action::Type, "Text3", "2.1"},
+                               {Action::Type, "Text4", "40"},  {Action::Click, "CmdCorrect"}};
         const QString product = "Text5: " + kAllSigns.join(", ");
         const QString gauge = "ProductGauge: " + kAllSigns.join(", ");
         const QString corrected = "Text6: " + kAllSigns.join(", ");
-        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QStringList>("marked");
         QTest::addColumn<QString>("productText");
         QTest::addColumn<int>("gaugeValue");
         QTest::addColumn<QString>("correctedText");
-        const auto row = [&](const char* name, const QStringList& more, const QStringList& marked,
+        const auto row = [&](const char* name, const QList<Step>& more, const QStringList& marked,
                              const char* productText = "49.5356", int gaugeValue = 50,
                              const char* correctedText = "2.1") {
             QTest::newRow(name) << both + more << marked << productText << gaugeValue
                                 << correctedText;
         };
-        row("the calcium changed", {"Text1=2.6"}, {product, gauge});
-        row("the phosphate changed", {"Text2=1.7"}, {product, gauge});
-        row("the total calcium changed", {"Text3=2.2"}, {corrected});
-        row("the albumin changed", {"Text4=30"}, {corrected});
-        row("the calcium put back", {"Text1=2.6", "Text1=2.5"}, {});
-        row("the same calcium retyped full-width", {"ime:Text1=2.5"}, {});
-        row("multiplied again", {"Text1=2.2", "Text2=1.5", "CmdMultiply"}, {}, "40.86687", 41);
-        row("corrected again", {"Text4=30", "CmdCorrect"}, {}, "49.5356", 50, "2.3");
-        row("corrected again by the equals button", {"Text4=30", "CmdEquals"}, {}, "49.5356", 50,
+        row("the calcium changed", {{Action::Type, "Text1", "2.6"}}, {product, gauge});
+        row("the phosphate changed", {{Action::Type, "Text2", "1.7"}}, {product, gauge});
+        row("the total calcium changed", {{Action::Type, "Text3", "2.2"}}, {corrected});
+        row("the albumin changed", {{Action::Type, "Text4", "30"}}, {corrected});
+        row("the calcium put back",
+            {{Action::Type, "Text1", "2.6"}, {Action::Type, "Text1", "2.5"}}, {});
+        row("the same calcium retyped full-width", {{Action::InputMethod, "Text1", "2.5"}}, {});
+        row("multiplied again",
+            {{Action::Type, "Text1", "2.2"},
+             {Action::Type, "Text2", "1.5"},
+             {Action::Click, "CmdMultiply"}},
+            {}, "40.86687", 41);
+        row("corrected again", {{Action::Type, "Text4", "30"}, {Action::Click, "CmdCorrect"}}, {},
+            "49.5356", 50, "2.3");
+        row("corrected again by the equals button",
+            {{Action::Type, "Text4", "30"}, {Action::Click, "CmdEquals"}}, {}, "49.5356", 50,
             "2.3");
-        row("the correction leaves the product", {"Text1=2.6", "Text4=30", "CmdCorrect"},
+        row("the correction leaves the product",
+            {{Action::Type, "Text1", "2.6"},
+             {Action::Type, "Text4", "30"},
+             {Action::Click, "CmdCorrect"}},
             {product, gauge}, "49.5356", 50, "2.3");
         row("the product leaves the correction",
-            {"Text1=2.2", "Text2=1.5", "Text4=30", "CmdMultiply"}, {corrected}, "40.86687", 41);
-        row("an unreadable calcium writes nothing", {"Text1=abc", "CmdMultiply"}, {product, gauge});
+            {{Action::Type, "Text1", "2.2"},
+             {Action::Type, "Text2", "1.5"},
+             {Action::Type, "Text4", "30"},
+             {Action::Click, "CmdMultiply"}},
+            {corrected}, "40.86687", 41);
+        row("an unreadable calcium writes nothing",
+            {{Action::Type, "Text1", "abc"}, {Action::Click, "CmdMultiply"}}, {product, gauge});
         row("a product beyond whole numbers leaves the gauge",
-            {"Text1=1e10", "Text2=1", "CmdMultiply"}, {gauge}, "123839000000", 50);
-        row("the user's own product", {"Text5=80", "Text1=2.6"}, {gauge}, "80");
+            {{Action::Type, "Text1", "1e10"},
+             {Action::Type, "Text2", "1"},
+             {Action::Click, "CmdMultiply"}},
+            {gauge}, "123839000000", 50);
+        row("the user's own product",
+            {{Action::Type, "Text5", "80"}, {Action::Type, "Text1", "2.6"}}, {gauge}, "80");
     }
 
     void changedInputsMarkTheirResults() {
-        QFETCH(QStringList, steps);
-        for (const QString& step : steps) Step(step);
+        QFETCH(QList<Step>, steps);
+        Do(steps);
         QTEST(Marked(), "marked");
         QTEST(Field("Text5")->text(), "productText");
         QTEST(Gauge()->value(), "gaugeValue");
@@ -657,7 +622,7 @@ class DemoTest : public calc::probe::GuardedTest {
     // it was computed from: each button has its own inputs and source. The
     // copy changes no field.
     void theLatestResultIsCopiedWithItsInputs_data() {
-        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QString>("from");
         QTest::addColumn<bool>("product");
         QTest::newRow("the product") << kProductSteps << "Text2" << true;
@@ -668,24 +633,29 @@ class DemoTest : public calc::probe::GuardedTest {
         QTest::newRow("the product after the correction")
             << kCorrectedSteps + kProductSteps << "Text3" << true;
         QTest::newRow("the equals button corrects")
-            << kProductSteps + QStringList{"Text3=2.1", "Text4=30", "CmdEquals"} << "Text1"
-            << false;
+            << kProductSteps + QList<Step>{{Action::Type, "Text3", "2.1"},
+                                           {Action::Type, "Text4", "30"},
+                                           {Action::Click, "CmdEquals"}}
+            << "Text1" << false;
         // The product is out of date, but it is not the latest result.
         QTest::newRow("the correction after the product, whose calcium changed")
-            << kProductSteps + kCorrectedSteps + QStringList{"Text1=2.6"} << "Text1" << false;
+            << kProductSteps + kCorrectedSteps + QList<Step>{{Action::Type, "Text1", "2.6"}}
+            << "Text1" << false;
         // A click that writes nothing leaves the latest result.
         QTest::newRow("an unreadable albumin after the product")
-            << kProductSteps + QStringList{"Text3=2.1", "Text4=abc", "CmdCorrect"} << "Text4"
-            << true;
+            << kProductSteps + QList<Step>{{Action::Type, "Text3", "2.1"},
+                                           {Action::Type, "Text4", "abc"},
+                                           {Action::Click, "CmdCorrect"}}
+            << "Text4" << true;
     }
     void theLatestResultIsCopiedWithItsInputs() {
-        QFETCH(QStringList, steps);
+        QFETCH(QList<Step>, steps);
         QFETCH(QString, from);
         QFETCH(bool, product);
-        for (const QString& step : steps) Step(step);
+        Do(steps);
         reminders.clear();
-        QApplication::clipboard()->setText("before");
-        const QStringList texts = FieldTexts(window.get());
+        QApplication::clipboard()->setText(kSentinel);
+        const QStringList texts = FieldTexts(window.data());
         Field(qPrintable(from))->setFocus();
         calc::probe::PressCopyKey(Field(qPrintable(from)));
         if (product) {
@@ -693,8 +663,8 @@ class DemoTest : public calc::probe::GuardedTest {
         } else {
             VerifyCopied(CorrectedSummary(), "Text6", caphos::kCorrectedSource);
         }
-        calc::probe::VerifyCopyConfirmed(window.get());
-        QCOMPARE(FieldTexts(window.get()), texts);
+        calc::probe::VerifyCopyConfirmed(window.data());
+        QCOMPARE(FieldTexts(window.data()), texts);
         QCOMPARE(reminders, QStringList());
     }
 
@@ -715,7 +685,7 @@ class DemoTest : public calc::probe::GuardedTest {
         QCOMPARE(QApplication::clipboard()->text(), expected);
         QTest::mouseClick(Child<skin::FormSkin>("SkinFrame"), Qt::LeftButton, {}, QPoint(100, 280));
         QTRY_COMPARE(window->windowTitle(), kClickedCaption);
-        QApplication::clipboard()->setText("before");
+        QApplication::clipboard()->setText(kSentinel);
         calc::probe::PressCopyKey(Field("Text1"));
         QCOMPARE(QApplication::clipboard()->text(), expected);
     }
@@ -749,10 +719,9 @@ class DemoTest : public calc::probe::GuardedTest {
     void theCorrectedCalciumIsRoundedFromItsValue() {
         QFETCH(QString, calcium);
         QFETCH(QString, albumin);
-        for (const QString& step :
-             {"Text3=" + calcium, "Text4=" + albumin, QString("CmdCorrect")}) {
-            Step(step);
-        }
+        Do({{Action::Type, "Text3", calcium},
+            {Action::Type, "Text4", albumin},
+            {Action::Click, "CmdCorrect"}});
         QTEST(Field("Text6")->text(), "shown");
         calc::probe::PressCopyKey(Field("Text3"));
         const QStringList lines = QApplication::clipboard()->text().split('\n');
@@ -764,40 +733,44 @@ class DemoTest : public calc::probe::GuardedTest {
     // nothing is copied: the user is told why, the clipboard and the fields
     // keep their texts.
     void aMissingOrOutOfDateResultIsNotCopied_data() {
-        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QString>("reminder");
         const QString none = QString::fromUtf8(calc::kNothingToCopy);
         const QString outOfDate = QString::fromUtf8(calc::kCopyOutOfDate);
-        QTest::newRow("nothing clicked yet") << QStringList{"Text1=2.5", "Text2=1.6"} << none;
+        QTest::newRow("nothing clicked yet")
+            << QList<Step>{{Action::Type, "Text1", "2.5"}, {Action::Type, "Text2", "1.6"}} << none;
         QTest::newRow("only an unreadable calcium")
-            << QStringList{"Text1=abc", "CmdMultiply"} << none;
+            << QList<Step>{{Action::Type, "Text1", "abc"}, {Action::Click, "CmdMultiply"}} << none;
         // The gauge beside it is no result to copy on its own.
         const QString edited = QString::fromUtf8(calc::kCopyEdited);
         QTest::newRow("the product typed over")
-            << kProductSteps + QStringList{"Text5=80"} << edited;
+            << kProductSteps + QList<Step>{{Action::Type, "Text5", "80"}} << edited;
         QTest::newRow("the corrected calcium typed over")
-            << kCorrectedSteps + QStringList{"Text6=2.5"} << edited;
+            << kCorrectedSteps + QList<Step>{{Action::Type, "Text6", "2.5"}} << edited;
         QTest::newRow("the calcium changed after the product")
-            << kProductSteps + QStringList{"Text1=2.6"} << outOfDate;
+            << kProductSteps + QList<Step>{{Action::Type, "Text1", "2.6"}} << outOfDate;
         QTest::newRow("the albumin changed after the correction")
-            << kCorrectedSteps + QStringList{"Text4=40"} << outOfDate;
+            << kCorrectedSteps + QList<Step>{{Action::Type, "Text4", "40"}} << outOfDate;
         QTest::newRow("the albumin changed, the product before it")
-            << kProductSteps + kCorrectedSteps + QStringList{"Text4=40"} << outOfDate;
+            << kProductSteps + kCorrectedSteps + QList<Step>{{Action::Type, "Text4", "40"}}
+            << outOfDate;
         QTest::newRow("an unreadable phosphate after the product")
-            << kProductSteps + QStringList{"Text2=x", "CmdMultiply"} << outOfDate;
+            << kProductSteps +
+                   QList<Step>{{Action::Type, "Text2", "x"}, {Action::Click, "CmdMultiply"}}
+            << outOfDate;
     }
     void aMissingOrOutOfDateResultIsNotCopied() {
-        QFETCH(QStringList, steps);
+        QFETCH(QList<Step>, steps);
         QFETCH(QString, reminder);
-        for (const QString& step : steps) Step(step);
+        Do(steps);
         reminders.clear();
-        QApplication::clipboard()->setText("before");
-        const QStringList texts = FieldTexts(window.get());
+        QApplication::clipboard()->setText(kSentinel);
+        const QStringList texts = FieldTexts(window.data());
         const QStringList marks = Marked();
         calc::probe::PressCopyKey(Field("Text2"));
         QCOMPARE(reminders, QStringList{reminder});
-        QCOMPARE(QApplication::clipboard()->text(), QString("before"));
-        QCOMPARE(FieldTexts(window.get()), texts);
+        QCOMPARE(Clipboard(), kSentinel);
+        QCOMPARE(FieldTexts(window.data()), texts);
         QCOMPARE(Marked(), marks);
     }
 
@@ -806,7 +779,7 @@ class DemoTest : public calc::probe::GuardedTest {
     // whichever field it is chosen on.
     void eachResultOffersTheCopyInItsMenu_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<bool>("product");
         QTest::newRow("the product, after the product") << "Text5" << kProductSteps << true;
         QTest::newRow("the corrected calcium, after the correction")
@@ -818,10 +791,10 @@ class DemoTest : public calc::probe::GuardedTest {
     }
     void eachResultOffersTheCopyInItsMenu() {
         QFETCH(QString, name);
-        QFETCH(QStringList, steps);
+        QFETCH(QList<Step>, steps);
         QFETCH(bool, product);
-        for (const QString& step : steps) Step(step);
-        QApplication::clipboard()->setText("before");
+        Do(steps);
+        QApplication::clipboard()->setText(kSentinel);
         std::unique_ptr<QMenu> menu(calc::ResultContextMenu(Field(qPrintable(name))));
         const QList<QAction*> actions = menu->actions();
         QVERIFY(actions.size() > 1);
@@ -843,7 +816,7 @@ class DemoTest : public calc::probe::GuardedTest {
         window->move(room.topLeft());
         QTRY_COMPARE(window->frameGeometry().topLeft(), room.topLeft());
         QTest::keyClick(Field("Text1"), Qt::Key_F1);
-        QPointer<QWidget> notes = calc::OpenNotesWindow(window.get());
+        QPointer<QWidget> notes = calc::OpenNotesWindow(window.data());
         calc::probe::VerifyNotesShown(
             notes, QStringLiteral("Mirobel 临床说明"),
             {"Mirobel：钙磷乘积与白蛋白校正血钙", "乘积系数为 12.3839 而非 12.41",
@@ -860,22 +833,22 @@ class DemoTest : public calc::probe::GuardedTest {
         QCOMPARE(notes->screen(), window->screen());
 
         window->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
         QTest::keyClick(Field("Text1"), Qt::Key_F1);
-        QCOMPARE(calc::OpenNotesWindow(window.get()), notes.data());
+        QCOMPARE(calc::OpenNotesWindow(window.data()), notes.data());
         QTRY_COMPARE(QApplication::activeWindow(), notes.data());
         QCOMPARE(window->findChildren<QWidget*>("frmnotes").size(), 1);
 
         QTest::keyClick(text, Qt::Key_Escape);
-        QTRY_VERIFY(!calc::OpenNotesWindow(window.get()));
+        QTRY_VERIFY(!calc::OpenNotesWindow(window.data()));
         QVERIFY(window->isVisible());
 
         window->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
         QTest::keyClick(Field("Text1"), Qt::Key_F1);
-        QVERIFY(calc::OpenNotesWindow(window.get()));
+        QVERIFY(calc::OpenNotesWindow(window.data()));
         window->close();
-        QTRY_VERIFY(!calc::OpenNotesWindow(window.get()));
+        QTRY_VERIFY(!calc::OpenNotesWindow(window.data()));
     }
 
     void theAboutBoxShowsTitleAndVersionOnce() {
@@ -895,7 +868,7 @@ class DemoTest : public calc::probe::GuardedTest {
         window->close();
         QVERIFY(!window->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window.reset();
+        delete window;
         QVERIFY(calc::OpenAboutBox());
         QCOMPARE(calc::probe::VisibleWindows(), QStringList{calc::OpenAboutBox()->objectName()});
     }
@@ -904,30 +877,34 @@ class DemoTest : public calc::probe::GuardedTest {
     // albumin of "0" is cautioned as a typed 0 would be, and the corrected
     // calcium (2.9, as the formula gives it) says that it needs checking.
     void startUpTextsOutOfRangeAreCautionedOnceRead_data() {
-        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QStringList>("cautioned");  // fields with a range caution
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("labels");  // of the cautioned fields, in order
-        QTest::newRow("untouched") << QStringList{} << QStringList{} << "Text6"
+        QTest::newRow("untouched") << QList<Step>{} << QStringList{} << "Text6"
                                    << "0" << QStringList{};
         QTest::newRow("albumin left at its start")
-            << QStringList{"Text3=2.1", "CmdEquals"} << QStringList{"Text4"} << "Text6"
+            << QList<Step>{{Action::Type, "Text3", "2.1"}, {Action::Click, "CmdEquals"}}
+            << QStringList{"Text4"} << "Text6"
             << "2.9" << QStringList{"血清白蛋白测定值(g/L)"};
         QTest::newRow("the product of start-up texts")
-            << QStringList{"CmdMultiply"} << QStringList{"Text1", "Text2"} << "Text5"
+            << QList<Step>{{Action::Click, "CmdMultiply"}} << QStringList{"Text1", "Text2"}
+            << "Text5"
             << "0" << QStringList{"血钙浓度(mmol/L)", "血磷浓度(mmol/L)"};
-        QTest::newRow("all typed in range")
-            << QStringList{"Text3=2.1", "Text4=30", "CmdEquals"} << QStringList{} << "Text6"
-            << "2.3" << QStringList{};
+        QTest::newRow("all typed in range") << QList<Step>{{Action::Type, "Text3", "2.1"},
+                                                           {Action::Type, "Text4", "30"},
+                                                           {Action::Click, "CmdEquals"}}
+                                            << QStringList{} << "Text6"
+                                            << "2.3" << QStringList{};
     }
     void startUpTextsOutOfRangeAreCautionedOnceRead() {
-        QFETCH(QStringList, steps);
+        QFETCH(QList<Step>, steps);
         QFETCH(QStringList, cautioned);
         QFETCH(QString, result);
         QFETCH(QString, shown);
         QFETCH(QStringList, labels);
-        for (const QString& step : steps) Step(step);
+        Do(steps);
         QCOMPARE(Field(qPrintable(result))->text(), shown);
 
         QList<std::pair<QString, QString>> inputs;
@@ -952,8 +929,7 @@ class DemoTest : public calc::probe::GuardedTest {
     void aProductFromCheckedInputsLosesTheMark() {
         Click("CmdMultiply");
         QVERIFY(Gauge()->needsCheck());
-        Step("Text1=2.5");
-        Step("Text2=1.6");
+        Do({{Action::Type, "Text1", "2.5"}, {Action::Type, "Text2", "1.6"}});
         QVERIFY(Gauge()->needsCheck());
         Click("CmdMultiply");
         QCOMPARE(Field("Text5")->text(), QStringLiteral("49.5356"));

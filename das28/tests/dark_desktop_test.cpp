@@ -1,41 +1,18 @@
 // Tavrel on a dark desktop: its windows keep the designed colours, and every
 // text reads against its own background.
 #include <QApplication>
-#include <QPointer>
 #include <QToolTip>
 #include <QtTest>
 
-#include "about_box.h"
-#include "form_probe.h"
+#include "form_steps.h"
 #include "frmmain.h"
 #include "text_contrast.h"
 
-class DarkDesktopTest : public calc::probe::GuardedTest {
+class DarkDesktopTest
+    : public calc::probe::WindowTest<das28::FrmMain, calc::probe::DarkDesktopFormTest> {
     Q_OBJECT
 
-  private:
-    QPointer<das28::FrmMain> window;
-
-  protected:
-    void beforeEach() override {
-        calc::SetUrlOpener([](const QUrl&) {});
-        window = new das28::FrmMain;
-        QVERIFY(calc::probe::ShowActive(window));
-    }
-
   private slots:
-    void initTestCase() { calc::probe::PrepareOnADarkDesktop(); }
-
-    void cleanup() {
-        delete window;
-        calc::CloseAbout();
-        calc::SetUrlOpener({});
-    }
-
-    void theDesignPaletteReplacesTheDesktops() {
-        QCOMPARE(calc::probe::PalettesOtherThanTheDesign(), QStringList());
-    }
-
     // A desktop switching its theme while the program runs hands Qt new
     // palettes, then tells every window; the design's come back.
     void aLaterThemeChangeChangesNothing() {
@@ -56,18 +33,11 @@ class DarkDesktopTest : public calc::probe::GuardedTest {
         QCOMPARE(calc::probe::FaintTexts(window, {{"Label6", 2.5}}).join(", "), QString());
     }
 
-    void theAboutBoxReads() {
-        QTest::mouseClick(calc::probe::Child<QWidget>(window, "CmdAbout"), Qt::LeftButton);
-        QWidget* box = calc::OpenAboutBox();
-        QVERIFY(box);
-        QVERIFY(QTest::qWaitForWindowExposed(box));
-        QVERIFY(calc::probe::TextControlNames(box).contains("Label1"));
-        QCOMPARE(calc::probe::FaintTexts(box).join(", "), QString());
-    }
+    void theAboutBoxReads() { VerifyAboutBoxReads("CmdAbout"); }
 
     // The note is red on white by design (4:1).
     void theJointsWindowReads() {
-        QTest::mouseClick(calc::probe::Child<QWidget>(window, "CmdExplain"), Qt::LeftButton);
+        Click("CmdExplain");
         QWidget* joints = window->pictureWindow();
         QVERIFY(joints);
         QVERIFY(QTest::qWaitForWindowExposed(joints));

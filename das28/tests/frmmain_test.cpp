@@ -20,6 +20,7 @@
 #include "control_text.h"
 #include "das28_core.h"
 #include "form_probe.h"
+#include "form_steps.h"
 #include "frmpicture.h"
 #include "notes_window.h"
 #include "number_field.h"
@@ -40,10 +41,7 @@ using calc::probe::Entry;
 using calc::probe::kEntryNames;
 
 const calc::PlausibleRange& RangeOf(const QString& field) {
-    for (const calc::FieldRange& entry : das28::kPlausibleRanges) {
-        if (field == QLatin1String(entry.field)) return entry.range;
-    }
-    qFatal("no range for %s", qPrintable(field));
+    return calc::probe::RangeOf(das28::kPlausibleRanges, field);
 }
 
 // The score text the click writes for these texts.
@@ -53,13 +51,17 @@ QString ScoreOf(const char* tender, const char* swollen, das28::Marker marker, c
     return calc::FromStd(das28::Das28Click(fields).TextOf("Text4").value());
 }
 
-using calc::probe::MarkSigns;
-
+using calc::probe::Action;
 using calc::probe::CautionLooks;
 using calc::probe::CautionShown;
+using calc::probe::kSentinel;
+using calc::probe::Step;
 
 // The worked example of the copy: 9 tender and 4 swollen joints, CRP 30 mg/L.
-const QStringList kWorkedSteps{"Text1=9", "Text2=4", "Text5=30", "click"};
+const QList<Step> kWorkedSteps{{Action::Type, "Text1", "9"},
+                               {Action::Type, "Text2", "4"},
+                               {Action::Type, "Text5", "30"},
+                               {Action::Click, "CmdOperation"}};
 QString WorkedSummary() {
     return QStringList{
         "DAS28-CRP（3 项）",
@@ -96,93 +98,43 @@ QStringList FieldTexts(const QWidget* window) {
 }  // namespace
 
 // Drives the real main window through its controls, found by object name.
-class FrmMainTest : public calc::probe::GuardedTest {
+class FrmMainTest : public calc::probe::WindowTest<das28::FrmMain> {
     Q_OBJECT
 
   private:
-    QPointer<das28::FrmMain> window;
-    QStringList reminders;
-
-    template <typename T>
-    T* child(const char* name) {
-        return calc::probe::Child<T>(window.data(), name);
-    }
-    QLineEdit* field(const char* name) { return child<QLineEdit>(name); }
-    QString band() { return child<QLabel>("Label6")->text(); }
-    void click(const char* name) { QTest::mouseClick(child<QWidget>(name), Qt::LeftButton); }
-    void type(const char* name, const QString& text) {
-        field(name)->clear();
-        QTest::keyClicks(field(name), text);
-    }
-    void enter(const char* name, const QString& ascii, Entry way) {
-        calc::probe::EnterAs(field(name), ascii, way);
+    // The window closes for good: its exit buttons are tested.
+    QWidget* MakeForm() override {
+        WindowTest::MakeForm();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        return window;
     }
 
-    // One step of a user: "click" (the score button), "Option1", "Text1=10"
-    // (typed; set directly into a disabled field, as no key reaches it),
-    // "ime:Text5=30" (retyped full-width through an input method).
-    void step(const QString& s) {
-        if (s == "click") {
-            click("CmdOperation");
-        } else if (s.startsWith("Option")) {
-            click(qPrintable(s));
-        } else {
-            const bool wide = s.startsWith("ime:");
-            const QStringList parts = s.mid(wide ? 4 : 0).split('=');
-            QLineEdit* f = field(qPrintable(parts[0]));
-            if (wide) {
-                calc::probe::RetypeThroughInputMethod(f, calc::probe::Widened(parts[1], true));
-            } else if (f->isEnabled()) {
-                type(qPrintable(parts[0]), parts[1]);
-            } else {
-                f->setText(parts[1]);
-            }
-        }
+    QLineEdit* Field(const char* name) { return Child<QLineEdit>(name); }
+    QString Band() { return Child<QLabel>("Label6")->text(); }
+    void Enter(const char* name, const QString& ascii, Entry way) {
+        calc::probe::EnterAs(Field(name), ascii, way);
     }
 
     // The result fields that show the out-of-date mark, each with its signs.
-    QStringList marked() {
-        QStringList fields;
-        for (const char* name : {"Text4", "Label6"}) {
-            const QStringList signs = MarkSigns(child<QWidget>(name));
-            if (!signs.isEmpty()) fields << QString(name) + ": " + signs.join(", ");
-        }
-        return fields;
+    QStringList Marked() {
+        return calc::probe::Marked({Child<QWidget>("Text4"), Child<QWidget>("Label6")});
     }
 
     // The clipboard holds the summary, and a table with the score and the source.
-    void verifyCopied(const QString& summary) {
+    void VerifyCopied(const QString& summary) {
         calc::probe::VerifyCopied(
             summary, {"<b>4.97</b>", QString::fromUtf8(das28::kSource).toHtmlEscaped()});
     }
 
-  protected:
-    void beforeEach() override {
-        reminders.clear();
-        calc::SetRemindHook([this](const QString& t) { reminders << t; });
-        calc::SetUrlOpener([](const QUrl&) {});
-        window = new das28::FrmMain;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        QVERIFY(calc::probe::ShowActive(window));
-    }
-
   private slots:
-    void initTestCase() { calc::probe::PrepareApplication(); }
-
-    void cleanup() {
-        delete window;
-        calc::CloseAbout();
-        calc::SetRemindHook({});
-    }
-
     void startsAsDesigned() {
-        QVERIFY(child<QRadioButton>("Option2")->isChecked());
-        QVERIFY(!field("Text3")->isEnabled());
-        QVERIFY(field("Text5")->isEnabled());
-        QCOMPARE(field("Text3")->palette().color(QPalette::Base), QColor(0xD1, 0xDC, 0xF0));
-        QCOMPARE(band(), QString("疾病活动情况"));
+        QVERIFY(Child<QRadioButton>("Option2")->isChecked());
+        QVERIFY(!Field("Text3")->isEnabled());
+        QVERIFY(Field("Text5")->isEnabled());
+        QCOMPARE(Field("Text3")->palette().color(QPalette::Base), QColor(0xD1, 0xDC, 0xF0));
+        QCOMPARE(Band(), QString("疾病活动情况"));
         QCOMPARE(window->size(), QSize(296, 343));
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>("CmdEnd"));
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>("CmdEnd"));
     }
 
     void focusMovesInTheDesignedOrder() {
@@ -214,54 +166,54 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QFETCH(QString, marker);
         QFETCH(QString, score);
         QFETCH(QString, expectedBand);
-        if (esr) click("Option1");
-        type("Text1", "9");
-        type("Text2", "4");
-        type(esr ? "Text3" : "Text5", marker);
-        click("CmdOperation");
-        QCOMPARE(field("Text4")->text(), score);
-        QCOMPARE(band(), expectedBand);
+        if (esr) Click("Option1");
+        Type("Text1", "9");
+        Type("Text2", "4");
+        Type(esr ? "Text3" : "Text5", marker);
+        Click("CmdOperation");
+        QCOMPARE(Field("Text4")->text(), score);
+        QCOMPARE(Band(), expectedBand);
         QVERIFY(reminders.isEmpty());
     }
 
     void reminderKeepsThePreviousResult() {
-        type("Text1", "1");
-        type("Text2", "1");
-        type("Text5", "5");
-        click("CmdOperation");
-        QCOMPARE(field("Text4")->text(), QString("2.78353674981431"));
+        Type("Text1", "1");
+        Type("Text2", "1");
+        Type("Text5", "5");
+        Click("CmdOperation");
+        QCOMPARE(Field("Text4")->text(), QString("2.78353674981431"));
 
-        type("Text2", "29");
-        click("CmdOperation");
+        Type("Text2", "29");
+        Click("CmdOperation");
         QCOMPARE(reminders, QStringList{"本计算器是DAS28，只计算28个关节，请重新输入"});
-        field("Text1")->clear();
-        click("CmdOperation");
+        Field("Text1")->clear();
+        Click("CmdOperation");
         QCOMPARE(reminders.last(), QString("计算的资料不全，请重新输入"));
-        type("Text1", "-1");
-        type("Text2", "1");
-        click("CmdOperation");
+        Type("Text1", "-1");
+        Type("Text2", "1");
+        Click("CmdOperation");
         QCOMPARE(reminders.last(), QString::fromUtf8(calc::kCalcFailedText));
-        QCOMPARE(field("Text4")->text(), QString("2.78353674981431"));
-        QCOMPARE(band(), QString("疾病低度活动"));
+        QCOMPARE(Field("Text4")->text(), QString("2.78353674981431"));
+        QCOMPARE(Band(), QString("疾病低度活动"));
     }
 
     void disabledMarkerIsIgnoredAndCountsAgain() {
-        type("Text1", "1");
-        type("Text2", "1");
-        type("Text5", "5");
-        click("Option1");  // ESR chosen; its field is empty
-        QVERIFY(field("Text3")->isEnabled());
-        QVERIFY(!field("Text5")->isEnabled());
-        QCOMPARE(field("Text5")->text(), QString("5"));
-        click("CmdOperation");
+        Type("Text1", "1");
+        Type("Text2", "1");
+        Type("Text5", "5");
+        Click("Option1");  // ESR chosen; its field is empty
+        QVERIFY(Field("Text3")->isEnabled());
+        QVERIFY(!Field("Text5")->isEnabled());
+        QCOMPARE(Field("Text5")->text(), QString("5"));
+        Click("CmdOperation");
         QCOMPARE(reminders, QStringList{"计算的资料不全，请重新输入"});
-        QCOMPARE(field("Text4")->text(), QString());
+        QCOMPARE(Field("Text4")->text(), QString());
 
-        click("Option2");
-        click("Option2");  // clicking the chosen option changes nothing
-        QVERIFY(!field("Text3")->isEnabled());
-        click("CmdOperation");
-        QCOMPARE(field("Text4")->text(), QString("2.78353674981431"));
+        Click("Option2");
+        Click("Option2");  // clicking the chosen option changes nothing
+        QVERIFY(!Field("Text3")->isEnabled());
+        Click("CmdOperation");
+        QCOMPARE(Field("Text4")->text(), QString("2.78353674981431"));
     }
 
     // Full-width digits and signs, the Chinese decimal point and a paste of
@@ -298,21 +250,21 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QFETCH(QString, tender);
         QFETCH(QString, swollen);
         QFETCH(QString, marker);
-        if (esr) click("Option1");
+        if (esr) Click("Option1");
         const std::pair<const char*, QString> inputs[] = {
             {"Text1", tender}, {"Text2", swollen}, {esr ? "Text3" : "Text5", marker}};
         QStringList typed;
         for (Entry way : {Entry::Keys, Entry::InputMethod, Entry::InputMethodPoint, Entry::Paste}) {
             const char* wayName = kEntryNames[int(way)];
             reminders.clear();
-            field("Text4")->clear();
+            Field("Text4")->clear();
             for (const auto& [name, text] : inputs) {
-                enter(name, text, way);
-                QVERIFY2(field(name)->text() == text, wayName);
-                QVERIFY2(field(name)->cursorPosition() == text.size(), wayName);
+                Enter(name, text, way);
+                QVERIFY2(Field(name)->text() == text, wayName);
+                QVERIFY2(Field(name)->cursorPosition() == text.size(), wayName);
             }
-            click("CmdOperation");
-            const QStringList results{field("Text4")->text(), band(), reminders.join('|')};
+            Click("CmdOperation");
+            const QStringList results{Field("Text4")->text(), Band(), reminders.join('|')};
             if (way == Entry::Keys) {
                 typed = results;
             } else {
@@ -326,46 +278,63 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // differ from the ones they were computed from.
     void changedInputsMarkTheResults_data() {
         using das28::Marker;
-        const QStringList scored{"Text1=9", "Text2=4", "Text5=30", "click"};
-        const QStringList scoredByEsr{"Option1", "Text1=9", "Text2=4", "Text3=30", "click"};
+        const QList<Step> scored{{Action::Type, "Text1", "9"},
+                                 {Action::Type, "Text2", "4"},
+                                 {Action::Type, "Text5", "30"},
+                                 {Action::Click, "CmdOperation"}};
+        const QList<Step> scoredByEsr{{Action::Click, "Option1"},
+                                      {Action::Type, "Text1", "9"},
+                                      {Action::Type, "Text2", "4"},
+                                      {Action::Type, "Text3", "30"},
+                                      {Action::Click, "CmdOperation"}};
         const QString crp = ScoreOf("9", "4", Marker::Crp, "30");
         const QString esr = ScoreOf("9", "4", Marker::Esr, "30");
         const QStringList both{"Text4: struck out, tool tip, description",
                                "Label6: struck out, tool tip, description"};
-        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QStringList>("marked");
         QTest::addColumn<QString>("score");
-        QTest::newRow("a joint count changed") << scored + QStringList{"Text1=10"} << both << crp;
+        QTest::newRow("a joint count changed")
+            << scored + QList<Step>{{Action::Type, "Text1", "10"}} << both << crp;
         QTest::newRow("the marker value changed")
-            << scored + QStringList{"Text5=31"} << both << crp;
-        QTest::newRow("the other marker chosen") << scored + QStringList{"Option1"} << both << crp;
+            << scored + QList<Step>{{Action::Type, "Text5", "31"}} << both << crp;
+        QTest::newRow("the other marker chosen")
+            << scored + QList<Step>{{Action::Click, "Option1"}} << both << crp;
         QTest::newRow("the unchosen marker changed")
-            << scoredByEsr + QStringList{"Text5=31"} << QStringList() << esr;
+            << scoredByEsr + QList<Step>{{Action::Type, "Text5", "31"}} << QStringList() << esr;
         QTest::newRow("the marker chosen back")
-            << scored + QStringList{"Option1", "Option2"} << QStringList() << crp;
+            << scored + QList<Step>{{Action::Click, "Option1"}, {Action::Click, "Option2"}}
+            << QStringList() << crp;
         QTest::newRow("a count put back")
-            << scored + QStringList{"Text1=10", "Text1=9"} << QStringList() << crp;
+            << scored + QList<Step>{{Action::Type, "Text1", "10"}, {Action::Type, "Text1", "9"}}
+            << QStringList() << crp;
         QTest::newRow("the same value retyped full-width")
-            << scored + QStringList{"ime:Text5=30"} << QStringList() << crp;
-        QTest::newRow("scored again") << scored + QStringList{"Text5=31", "click"} << QStringList()
-                                      << ScoreOf("9", "4", Marker::Crp, "31");
+            << scored + QList<Step>{{Action::InputMethod, "Text5", "30"}} << QStringList() << crp;
+        QTest::newRow("scored again")
+            << scored + QList<Step>{{Action::Type, "Text5", "31"}, {Action::Click, "CmdOperation"}}
+            << QStringList() << ScoreOf("9", "4", Marker::Crp, "31");
         QTest::newRow("a reminder writes nothing")
-            << scored + QStringList{"Text2=29", "click"} << both << crp;
+            << scored + QList<Step>{{Action::Type, "Text2", "29"}, {Action::Click, "CmdOperation"}}
+            << both << crp;
         QTest::newRow("a missing marker writes nothing")
-            << scored + QStringList{"Option1", "click"} << both << crp;
+            << scored + QList<Step>{{Action::Click, "Option1"}, {Action::Click, "CmdOperation"}}
+            << both << crp;
         QTest::newRow("a failed calculation writes nothing")
-            << scored + QStringList{"Text1=-1", "click"} << both << crp;
+            << scored + QList<Step>{{Action::Type, "Text1", "-1"}, {Action::Click, "CmdOperation"}}
+            << both << crp;
         QTest::newRow("the user's own score")
-            << scored + QStringList{"Text4=5", "Text1=10"}
+            << scored + QList<Step>{{Action::Type, "Text4", "5"}, {Action::Type, "Text1", "10"}}
             << QStringList{"Label6: struck out, tool tip, description"} << "5";
-        QTest::newRow("nothing scored yet")
-            << QStringList{"Text1=9", "Text2=4", "Text5=30"} << QStringList() << QString();
+        QTest::newRow("nothing scored yet") << QList<Step>{{Action::Type, "Text1", "9"},
+                                                           {Action::Type, "Text2", "4"},
+                                                           {Action::Type, "Text5", "30"}}
+                                            << QStringList() << QString();
     }
     void changedInputsMarkTheResults() {
-        QFETCH(QStringList, steps);
-        for (const QString& s : steps) step(s);
-        QTEST(marked(), "marked");
-        QTEST(field("Text4")->text(), "score");
+        QFETCH(QList<Step>, steps);
+        Do(steps);
+        QTEST(Marked(), "marked");
+        QTEST(Field("Text4")->text(), "score");
     }
 
     void implausibleValuesGetACaution_data() {
@@ -401,11 +370,11 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QFETCH(QString, text);
         QFETCH(bool, caution);
         const bool esr = name == "Text3";
-        if (esr) click("Option1");
-        QLineEdit* f = field(qPrintable(name));
+        if (esr) Click("Option1");
+        QLineEdit* f = Field(qPrintable(name));
         const QColor designed = f->palette().color(QPalette::Base);
         QVERIFY(designed != QColor::fromRgb(calc::kCautionRgb));
-        type(qPrintable(name), text);
+        Type(qPrintable(name), text);
         const std::optional<std::string> expected =
             calc::CautionText(RangeOf(name), calc::ToStd(text));
         QCOMPARE(expected.has_value(), caution);
@@ -422,14 +391,14 @@ class FrmMainTest : public calc::probe::GuardedTest {
                                            {"Text5", &fields.text5}}) {
             if (name == other) {
                 *value = calc::ToStd(text);
-            } else if (field(other)->isEnabled()) {
-                type(other, calc::FromStd(*value));
+            } else if (Field(other)->isEnabled()) {
+                Type(other, calc::FromStd(*value));
             }
         }
         const calc::Outcome outcome = das28::Das28Click(fields);
-        click("CmdOperation");
-        QCOMPARE(field("Text4")->text(), calc::FromStd(outcome.TextOf("Text4").value_or("")));
-        QCOMPARE(band(),
+        Click("CmdOperation");
+        QCOMPARE(Field("Text4")->text(), calc::FromStd(outcome.TextOf("Text4").value_or("")));
+        QCOMPARE(Band(),
                  outcome.TextOf("Label6") ? calc::FromStd(*outcome.TextOf("Label6")) : kStartBand);
         QStringList expectedReminders;
         if (outcome.reminder) {
@@ -470,15 +439,15 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QFETCH(QString, enabling);
         QFETCH(QString, disabling);
         QFETCH(QString, text);
-        QLineEdit* f = field(qPrintable(name));
+        QLineEdit* f = Field(qPrintable(name));
         const QString tip = calc::FromStd(*calc::CautionText(RangeOf(name), calc::ToStd(text)));
         const QStringList cautioned = CautionLooks(tip, QColor::fromRgb(calc::kCautionRgb));
         const QStringList disabled = CautionLooks(QString(), kDisabledField);
 
-        click(qPrintable(enabling));
-        type(qPrintable(name), text);
+        Click(qPrintable(enabling));
+        Type(qPrintable(name), text);
         QCOMPARE(CautionShown(f), cautioned);
-        click(qPrintable(disabling));
+        Click(qPrintable(disabling));
         QVERIFY(!f->isEnabled());
         QCOMPARE(CautionShown(f), disabled);
         QCOMPARE(f->palette().color(QPalette::Disabled, QPalette::Base), kDisabledField);
@@ -486,24 +455,24 @@ class FrmMainTest : public calc::probe::GuardedTest {
 
         f->setText(text + "0");
         QCOMPARE(CautionShown(f), disabled);
-        click(qPrintable(enabling));
+        Click(qPrintable(enabling));
         QVERIFY(f->isEnabled());
         QCOMPARE(
             CautionShown(f),
             CautionLooks(calc::FromStd(*calc::CautionText(RangeOf(name), calc::ToStd(text + "0"))),
                          QColor::fromRgb(calc::kCautionRgb)));
-        type(qPrintable(name), "30");
+        Type(qPrintable(name), "30");
         QCOMPARE(CautionShown(f), CautionLooks(QString(), QPalette().color(QPalette::Base)));
     }
 
     void typedScoreIsReplaced() {
-        type("Text4", "whatever");
-        type("Text1", "0");
-        type("Text2", "0");
-        type("Text5", "0");
-        click("CmdOperation");
-        QCOMPARE(field("Text4")->text(), QString("1.15"));
-        QCOMPARE(band(), QString("疾病不活动"));
+        Type("Text4", "whatever");
+        Type("Text1", "0");
+        Type("Text2", "0");
+        Type("Text5", "0");
+        Click("CmdOperation");
+        QCOMPARE(Field("Text4")->text(), QString("1.15"));
+        QCOMPARE(Band(), QString("疾病不活动"));
     }
 
     void exitButtonsCloseTheWindow_data() {
@@ -513,17 +482,17 @@ class FrmMainTest : public calc::probe::GuardedTest {
     }
     void exitButtonsCloseTheWindow() {
         QFETCH(QString, button);
-        click(button.toUtf8().constData());
+        Click(button.toUtf8().constData());
         QTRY_VERIFY(window.isNull());
     }
 
     void explanationOpensOnceAndClosesWithTheWindow() {
-        click("CmdExplain");
+        Click("CmdExplain");
         QPointer<QWidget> picture = window->pictureWindow();
         QVERIFY(picture);
         QVERIFY(picture->isVisible());
         QCOMPARE(picture->objectName(), QString("frmpicture"));
-        click("CmdExplain");
+        Click("CmdExplain");
         QCOMPARE(window->pictureWindow(), picture.data());
         int open = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -537,7 +506,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // Escape closes the joints window as its close box does; the main window
     // does not take it.
     void escapeClosesTheExplanationOnly() {
-        click("CmdExplain");
+        Click("CmdExplain");
         QPointer<QWidget> picture = window->pictureWindow();
         QVERIFY(picture);
         picture->activateWindow();
@@ -547,7 +516,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
 
         window->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), window.data());
-        QTest::keyClick(field("Text1"), Qt::Key_Escape);
+        QTest::keyClick(Field("Text1"), Qt::Key_Escape);
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(window);
         QVERIFY(window->isVisible());
@@ -556,7 +525,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     void titleStripDragsTheWindow() {
         // Offscreen there is no window manager to hand the move to: the window
         // follows the pointer itself.
-        QWidget* title = child<QWidget>("ImgTitle");
+        QWidget* title = Child<QWidget>("ImgTitle");
         const QPoint start = window->pos();
         QTest::mousePress(title, Qt::LeftButton, {}, QPoint(100, 10));
         QMouseEvent move(QEvent::MouseMove, QPointF(70, 50), title->mapToGlobal(QPointF(70, 50)),
@@ -571,7 +540,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     void aClickOnTheTitleStripMovesNothing() {
         const QPoint start = window->pos();
         for (const char* name : {"ImgTitle", "Label1"}) {
-            QTest::mouseClick(child<QWidget>(name), Qt::LeftButton, {}, QPoint(20, 8));
+            QTest::mouseClick(Child<QWidget>(name), Qt::LeftButton, {}, QPoint(20, 8));
             QCOMPARE(window->pos(), start);
         }
     }
@@ -589,9 +558,9 @@ class FrmMainTest : public calc::probe::GuardedTest {
                                                               {"Text5", "Label7"},
                                                               {"Text4", "Label5"}};
         for (const auto& [name, label] : fields) {
-            QCOMPARE(calc::probe::AccessibleName(field(name)), child<QLabel>(label)->text());
-            QCOMPARE(calc::probe::LabelledBy(field(name)),
-                     QStringList{child<QLabel>(label)->text()});
+            QCOMPARE(calc::probe::AccessibleName(Field(name)), Child<QLabel>(label)->text());
+            QCOMPARE(calc::probe::LabelledBy(Field(name)),
+                     QStringList{Child<QLabel>(label)->text()});
         }
         das28::frmpicture picture(window);
         QCOMPARE(calc::probe::AccessibleRole(&picture), QAccessible::Dialog);
@@ -600,7 +569,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // The drawn close control is a push button named 关闭 whose press action
     // does what a click does: it closes the window.
     void theCloseControlIsPressedThroughTheScreenReader() {
-        QWidget* end = child<QWidget>("CmdEnd");
+        QWidget* end = Child<QWidget>("CmdEnd");
         QCOMPARE(calc::probe::AccessibleRole(end), QAccessible::Button);
         QCOMPARE(calc::probe::AccessibleName(end), QString("关闭"));
         QVERIFY(calc::probe::ActionNames(end).contains(QAccessibleActionInterface::pressAction()));
@@ -612,29 +581,29 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // A screen reader chooses the marker through the option's toggle action,
     // which must switch the fields as a click does.
     void theMarkerIsChosenThroughTheScreenReader() {
-        QAbstractButton* esr = child<QAbstractButton>("Option1");
+        QAbstractButton* esr = Child<QAbstractButton>("Option1");
         QVERIFY(calc::probe::ActionNames(esr).contains(QAccessibleActionInterface::toggleAction()));
         calc::probe::Accessible(esr)->actionInterface()->doAction(
             QAccessibleActionInterface::toggleAction());
         QVERIFY(esr->isChecked());
-        QVERIFY(field("Text3")->isEnabled());
-        QVERIFY(!field("Text5")->isEnabled());
+        QVERIFY(Field("Text3")->isEnabled());
+        QVERIFY(!Field("Text5")->isEnabled());
         QCOMPARE(esr->focusPolicy(), Qt::StrongFocus);
-        QCOMPARE(child<QWidget>("Option2")->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(Child<QWidget>("Option2")->focusPolicy(), Qt::ClickFocus);
     }
 
     // The band is heard by its text, and both results are announced with
     // the focus left on the pressed button.
     void theResultsAreHeard() {
-        type("Text1", "9");
-        type("Text2", "4");
-        type("Text5", "30");
-        child<QWidget>("CmdOperation")->setFocus();
-        click("CmdOperation");
-        QCOMPARE(calc::probe::AccessibleName(child<QLabel>("Label6")), band());
+        Type("Text1", "9");
+        Type("Text2", "4");
+        Type("Text5", "30");
+        Child<QWidget>("CmdOperation")->setFocus();
+        Click("CmdOperation");
+        QCOMPARE(calc::probe::AccessibleName(Child<QLabel>("Label6")), Band());
         QCOMPARE(calc::probe::Announced(window),
-                 child<QLabel>("Label5")->text() + field("Text4")->text() + " " + band());
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>("CmdOperation"));
+                 Child<QLabel>("Label5")->text() + Field("Text4")->text() + " " + Band());
+        QCOMPARE(QApplication::focusWidget(), Child<QWidget>("CmdOperation"));
     }
 
     // Ctrl+Shift+C from any field copies the latest score with what it was
@@ -647,12 +616,11 @@ class FrmMainTest : public calc::probe::GuardedTest {
     }
     void theScoreIsCopiedWithItsInputs() {
         QFETCH(QString, from);
-        for (const QString& s : kWorkedSteps) step(s);
-        QApplication::clipboard()->setText("before");
+        Do(kWorkedSteps);
+        QApplication::clipboard()->setText(kSentinel);
         const QStringList texts = FieldTexts(window);
-        field(qPrintable(from))->setFocus();
-        calc::probe::PressCopyKey(field(qPrintable(from)));
-        verifyCopied(WorkedSummary());
+        PressCopy(qPrintable(from));
+        VerifyCopied(WorkedSummary());
         calc::probe::VerifyCopyConfirmed(window);
         QCOMPARE(FieldTexts(window), texts);
         QCOMPARE(reminders, QStringList());
@@ -661,18 +629,21 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // The summary gives the time of the click that computed the score, not
     // the time of the copy.
     void theTimeOfTheClickIsCopied() {
-        for (const QString& s : kWorkedSteps) step(s);
+        Do(kWorkedSteps);
         calc::SetClickClock(&LaterTime);
-        calc::probe::PressCopyKey(field("Text2"));
+        calc::probe::PressCopyKey(Field("Text2"));
         calc::SetClickClock(&calc::probe::ProbeClickTime);
         QVERIFY(QApplication::clipboard()->text().contains("\n计算时间：2026-03-05 09:07\n"));
     }
 
     // An input the window cautions keeps its caution in the summary.
     void aCautionedInputIsCopiedWithItsCaution() {
-        for (const char* s : {"Text1=9", "Text2=4", "Text5=900", "click"}) step(s);
-        QVERIFY(!calc::CautionOf(field("Text5")).isEmpty());
-        calc::probe::PressCopyKey(field("Text2"));
+        Do(QList<Step>{{Action::Type, "Text1", "9"},
+                       {Action::Type, "Text2", "4"},
+                       {Action::Type, "Text5", "900"},
+                       {Action::Click, "CmdOperation"}});
+        QVERIFY(!calc::CautionOf(Field("Text5")).isEmpty());
+        calc::probe::PressCopyKey(Field("Text2"));
         // The caution without its closing "，请核对", which "需核对" says.
         QVERIFY2(QApplication::clipboard()->text().contains(
                      QStringLiteral("\nCRP：900 mg/L（需核对：超出常见范围 0～500 mg/L）\n")),
@@ -681,10 +652,13 @@ class FrmMainTest : public calc::probe::GuardedTest {
 
     // The ESR chosen: the ESR is read, the CRP left beside it is not.
     void theChosenMarkerIsCopied() {
-        for (const char* s : {"Option1", "Text1=9", "Text2=4", "Text3=30", "Text5=12", "click"}) {
-            step(s);
-        }
-        calc::probe::PressCopyKey(field("Text2"));
+        Do(QList<Step>{{Action::Click, "Option1"},
+                       {Action::Type, "Text1", "9"},
+                       {Action::Type, "Text2", "4"},
+                       {Action::Type, "Text3", "30"},
+                       {Action::Type, "Text5", "12"},
+                       {Action::Click, "CmdOperation"}});
+        calc::probe::PressCopyKey(Field("Text2"));
         QCOMPARE(
             QApplication::clipboard()->text(),
             QStringList({"DAS28-ESR（3 项）", "Tavrel 版本 " + QStringLiteral(PROGRAM_VERSION),
@@ -699,47 +673,59 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // copied: the user is told why, the clipboard and the fields keep their
     // texts. Inputs put back let the score be copied again.
     void aMissingOrOutOfDateScoreIsNotCopied_data() {
-        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QString>("reminder");  // empty: copied
         const QString none = QString::fromUtf8(calc::kNothingToCopy);
         const QString outOfDate = QString::fromUtf8(calc::kCopyOutOfDate);
-        QTest::newRow("nothing scored yet")
-            << QStringList{"Text1=9", "Text2=4", "Text5=30"} << none;
-        QTest::newRow("only a reminder shown")
-            << QStringList{"Text1=9", "Text2=29", "Text5=30", "click"} << none;
+        QTest::newRow("nothing scored yet") << QList<Step>{{Action::Type, "Text1", "9"},
+                                                           {Action::Type, "Text2", "4"},
+                                                           {Action::Type, "Text5", "30"}}
+                                            << none;
+        QTest::newRow("only a reminder shown") << QList<Step>{{Action::Type, "Text1", "9"},
+                                                              {Action::Type, "Text2", "29"},
+                                                              {Action::Type, "Text5", "30"},
+                                                              {Action::Click, "CmdOperation"}}
+                                               << none;
         QTest::newRow("a joint count changed")
-            << kWorkedSteps + QStringList{"Text1=10"} << outOfDate;
+            << kWorkedSteps + QList<Step>{{Action::Type, "Text1", "10"}} << outOfDate;
         QTest::newRow("the other marker chosen")
-            << kWorkedSteps + QStringList{"Option1"} << outOfDate;
+            << kWorkedSteps + QList<Step>{{Action::Click, "Option1"}} << outOfDate;
         QTest::newRow("a reminder after the score")
-            << kWorkedSteps + QStringList{"Text2=29", "click"} << outOfDate;
+            << kWorkedSteps +
+                   QList<Step>{{Action::Type, "Text2", "29"}, {Action::Click, "CmdOperation"}}
+            << outOfDate;
         QTest::newRow("the count put back")
-            << kWorkedSteps + QStringList{"Text1=10", "Text1=9"} << QString();
+            << kWorkedSteps +
+                   QList<Step>{{Action::Type, "Text1", "10"}, {Action::Type, "Text1", "9"}}
+            << QString();
         const QString edited = QString::fromUtf8(calc::kCopyEdited);
-        QTest::newRow("the score typed over") << kWorkedSteps + QStringList{"Text4=5"} << edited;
+        QTest::newRow("the score typed over")
+            << kWorkedSteps + QList<Step>{{Action::Type, "Text4", "5"}} << edited;
         QTest::newRow("the score typed over and put back")
-            << kWorkedSteps + QStringList{"Text4=4.97385893297612"} << edited;
+            << kWorkedSteps + QList<Step>{{Action::Type, "Text4", "4.97385893297612"}} << edited;
         QTest::newRow("the score typed over, then scored again")
-            << kWorkedSteps + QStringList{"Text4=5", "click"} << QString();
+            << kWorkedSteps +
+                   QList<Step>{{Action::Type, "Text4", "5"}, {Action::Click, "CmdOperation"}}
+            << QString();
     }
     void aMissingOrOutOfDateScoreIsNotCopied() {
-        QFETCH(QStringList, steps);
+        QFETCH(QList<Step>, steps);
         QFETCH(QString, reminder);
-        for (const QString& s : steps) step(s);
+        Do(steps);
         reminders.clear();
-        QApplication::clipboard()->setText("before");
+        QApplication::clipboard()->setText(kSentinel);
         const QStringList texts = FieldTexts(window);
-        const QStringList marks = marked();
-        calc::probe::PressCopyKey(field("Text2"));
+        const QStringList marks = Marked();
+        calc::probe::PressCopyKey(Field("Text2"));
         if (reminder.isEmpty()) {
-            verifyCopied(WorkedSummary());
+            VerifyCopied(WorkedSummary());
             QCOMPARE(reminders, QStringList());
         } else {
             QCOMPARE(reminders, QStringList{reminder});
-            QCOMPARE(QApplication::clipboard()->text(), QString("before"));
+            QCOMPARE(Clipboard(), kSentinel);
         }
         QCOMPARE(FieldTexts(window), texts);
-        QCOMPARE(marked(), marks);
+        QCOMPARE(Marked(), marks);
     }
 
     // Each result field's context menu ends with the copy entry, which copies
@@ -753,15 +739,15 @@ class FrmMainTest : public calc::probe::GuardedTest {
     void eachResultOffersTheCopyInItsMenu() {
         QFETCH(QString, name);
         QFETCH(bool, ownEntries);
-        for (const QString& s : kWorkedSteps) step(s);
-        QApplication::clipboard()->setText("before");
-        std::unique_ptr<QMenu> menu(calc::ResultContextMenu(child<QWidget>(qPrintable(name))));
+        Do(kWorkedSteps);
+        QApplication::clipboard()->setText(kSentinel);
+        std::unique_ptr<QMenu> menu(calc::ResultContextMenu(Child<QWidget>(qPrintable(name))));
         const QList<QAction*> actions = menu->actions();
         QVERIFY(!actions.isEmpty());
         QCOMPARE(actions.last()->text(), QString::fromUtf8(calc::kCopyEntry));
         QCOMPARE(actions.size() > 1, ownEntries);
         actions.last()->trigger();
-        verifyCopied(WorkedSummary());
+        VerifyCopied(WorkedSummary());
         calc::probe::VerifyCopyConfirmed(window);
         QCOMPARE(reminders, QStringList());
     }
@@ -769,28 +755,12 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // A right click on the band shows the menu with the entry, which copies.
     // (QTest's mouse clicks reach the label without a context-menu event.)
     void aRightClickOnTheBandCopies() {
-        for (const QString& s : kWorkedSteps) step(s);
-        QApplication::clipboard()->setText("before");
+        Do(kWorkedSteps);
+        QApplication::clipboard()->setText(kSentinel);
         QStringList shown;
-        // The menu runs its own loop: the entry is chosen from inside it.
-        QTimer pick;
-        connect(&pick, &QTimer::timeout, this, [&shown, &pick] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) return;
-            pick.stop();
-            for (QAction* a : menu->actions()) shown << a->text();
-            menu->actions().last()->trigger();
-            menu->close();
-        });
-        pick.start(0);
-        // A menu grabs the keyboard, which the offscreen platform cannot do.
-        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
-        QWidget* band = child<QWidget>("Label6");
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                     band->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(band, &rightClick);
+        calc::probe::ChooseLastMenuEntry(Child<QWidget>("Label6"), QPoint(5, 5), shown);
         QTRY_COMPARE(shown, QStringList{QString::fromUtf8(calc::kCopyEntry)});
-        verifyCopied(WorkedSummary());
+        VerifyCopied(WorkedSummary());
         // The tip stays after the menu has closed.
         calc::probe::VerifyCopyConfirmed(window);
     }
@@ -803,8 +773,8 @@ class FrmMainTest : public calc::probe::GuardedTest {
         const QRect room = window->screen()->availableGeometry();
         window->move(room.topLeft());
         QTRY_COMPARE(window->frameGeometry().topLeft(), room.topLeft());
-        field("Text1")->setFocus();
-        QTest::keyClick(field("Text1"), Qt::Key_F1);
+        Field("Text1")->setFocus();
+        QTest::keyClick(Field("Text1"), Qt::Key_F1);
         QPointer<QWidget> notes = calc::OpenNotesWindow(window);
         calc::probe::VerifyNotesShown(
             notes, QStringLiteral("Tavrel简化 临床说明"),
@@ -824,7 +794,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
 
         window->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), window.data());
-        QTest::keyClick(field("Text1"), Qt::Key_F1);
+        QTest::keyClick(Field("Text1"), Qt::Key_F1);
         QCOMPARE(calc::OpenNotesWindow(window), notes.data());
         QTRY_COMPARE(QApplication::activeWindow(), notes.data());
         QCOMPARE(window->findChildren<QWidget*>("frmnotes").size(), 1);
@@ -835,7 +805,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
 
         window->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), window.data());
-        QTest::keyClick(field("Text1"), Qt::Key_F1);
+        QTest::keyClick(Field("Text1"), Qt::Key_F1);
         notes = calc::OpenNotesWindow(window);
         QVERIFY(notes);
         window->close();
@@ -843,10 +813,10 @@ class FrmMainTest : public calc::probe::GuardedTest {
     }
 
     void aboutBoxOutlivesTheWindow() {
-        click("CmdAbout");
+        Click("CmdAbout");
         QPointer<QWidget> about = calc::OpenAboutBox();
         QVERIFY(about);
-        click("CmdAbout");
+        Click("CmdAbout");
         QCOMPARE(calc::OpenAboutBox(), about.data());
         window->close();
         QTRY_VERIFY(window.isNull());
@@ -874,19 +844,19 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QFETCH(QString, crp);
         QFETCH(double, read);
         QFETCH(QString, caution);
-        type("Text1", "9");
-        type("Text2", "4");
-        type("Text5", crp);
-        click("CmdOperation");
+        Type("Text1", "9");
+        Type("Text2", "4");
+        Type("Text5", crp);
+        Click("CmdOperation");
         const double score = das28::Das28Score(9, 4, das28::Marker::Crp, read);
-        QCOMPARE(field("Text4")->text(), QString::fromStdString(calc::ResultText(score)));
-        QCOMPARE(calc::probe::CautionFaults(field("Text5"), caution), QString());
+        QCOMPARE(Field("Text4")->text(), QString::fromStdString(calc::ResultText(score)));
+        QCOMPARE(calc::probe::CautionFaults(Field("Text5"), caution), QString());
         const QString mark =
             caution.isEmpty()
                 ? QString()
                 : calc::probe::NeedsCheckText({{QStringLiteral("CRP[mg/L]"), caution}});
         for (const char* result : {"Text4", "Label6"}) {
-            QCOMPARE(calc::probe::NeedsCheckFaults(child<QWidget>(result), mark), QString());
+            QCOMPARE(calc::probe::NeedsCheckFaults(Child<QWidget>(result), mark), QString());
         }
         QVERIFY(reminders.isEmpty());
     }

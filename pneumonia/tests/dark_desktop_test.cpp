@@ -1,41 +1,18 @@
 // Ovidan on a dark desktop: its windows keep the designed colours, and every
 // text reads against its own background.
 #include <QApplication>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "about_box.h"
-#include "form_probe.h"
+#include "form_steps.h"
 #include "frmmain.h"
 #include "text_contrast.h"
 
-class DarkDesktopTest : public calc::probe::GuardedTest {
+class DarkDesktopTest
+    : public calc::probe::WindowTest<pneumonia::frmmain, calc::probe::DarkDesktopFormTest> {
     Q_OBJECT
 
-  private:
-    QPointer<pneumonia::frmmain> window;
-
-  protected:
-    void beforeEach() override {
-        calc::SetUrlOpener([](const QUrl&) {});
-        window = new pneumonia::frmmain;
-        QVERIFY(calc::probe::ShowActive(window));
-    }
-
   private slots:
-    void initTestCase() { calc::probe::PrepareOnADarkDesktop(); }
-
-    void cleanup() {
-        delete window;
-        calc::CloseAbout();
-        calc::SetUrlOpener({});
-    }
-
-    void theDesignPaletteReplacesTheDesktops() {
-        QCOMPARE(calc::probe::PalettesOtherThanTheDesign(), QStringList());
-    }
-
     void theMainWindowReads() {
         QVERIFY(calc::probe::TextControlNames(window).contains("Command1"));
         QCOMPARE(calc::probe::FaintTexts(window).join(", "), QString());
@@ -53,14 +30,7 @@ class DarkDesktopTest : public calc::probe::GuardedTest {
         }
     }
 
-    void theAboutBoxReads() {
-        QTest::mouseClick(calc::probe::Child<QWidget>(window, "Command2"), Qt::LeftButton);
-        QWidget* box = calc::OpenAboutBox();
-        QVERIFY(box);
-        QVERIFY(QTest::qWaitForWindowExposed(box));
-        QVERIFY(calc::probe::TextControlNames(box).contains("Label1"));
-        QCOMPARE(calc::probe::FaintTexts(box).join(", "), QString());
-    }
+    void theAboutBoxReads() { VerifyAboutBoxReads("Command2"); }
 };
 
 QTEST_MAIN(DarkDesktopTest)

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -23,6 +22,7 @@
 #include "about_box.h"
 #include "control_text.h"
 #include "form_probe.h"
+#include "form_steps.h"
 #include "notes_window.h"
 #include "number_field.h"
 #include "number_text.h"
@@ -32,6 +32,10 @@
 #include "result_marks.h"
 
 namespace {
+
+using calc::probe::Action;
+using calc::probe::kSentinel;
+using calc::probe::Step;
 
 const QString kClassV =
     QStringLiteral("Ovidan分析为:V级  估计 死亡率27.0-31.1%，处于高度风险，建议加强治疗");
@@ -59,27 +63,8 @@ std::string& CoreText(pneumonia::PneumoniaFields& fields, const QString& field) 
 // The results the score button writes.
 const char* const kResults[] = {"Label1", "Text11"};
 
-// What a user does in one step of a session.
-enum class Action {
-    Type,        // types the text into a field (an empty text empties it)
-    Click,       // clicks a button or check box
-    Pick,        // picks the item numbered by the text from the sex list
-    TypeInList,  // types the text into the sex list
-};
-
-// A step, and the results marked out of date after it.
-struct MarkStep {
-    Action action;
-    const char* control;
-    const char* text;
-    QStringList marked;
-};
-
 // The version of this build, as the summary's heading gives it.
 const QString kVersion = QStringLiteral(PROGRAM_VERSION);
-
-// What the clipboard holds before a copy; a refused copy leaves it.
-const QString kSentinel = QStringLiteral("病程记录：既往史略");
 
 // The worked example: the start-up texts, scored.
 const QStringList kStartUpSummary{
@@ -129,61 +114,17 @@ QStringList SummaryWith(const QStringList& changed, const QStringList& results) 
 }  // namespace
 
 Q_DECLARE_METATYPE(FieldTexts)
-Q_DECLARE_METATYPE(MarkStep)
 
-class FrmMainTest : public calc::probe::GuardedTest {
+class FrmMainTest : public calc::probe::WindowTest<pneumonia::frmmain> {
     Q_OBJECT
 
   private:
-    std::unique_ptr<pneumonia::frmmain> window;
-    QStringList reminders;
-
-    template <typename T>
-    T* Child(const char* name) {
-        return calc::probe::Child<T>(window.get(), name);
-    }
-    // A check box takes clicks on its mark and caption only, so it is
-    // clicked on the mark.
-    void Click(const char* button) {
-        auto* b = Child<QAbstractButton>(button);
-        QTest::mouseClick(
-            b, Qt::LeftButton, {},
-            qobject_cast<QCheckBox*>(b) ? QPoint(7, b->height() / 2) : b->rect().center());
-    }
     QString Total() { return Child<QLabel>("Label1")->text(); }
     QString ClassText() { return Child<QPlainTextEdit>("Text11")->toPlainText(); }
 
     void EnterNegativeTotal() {
         Child<QComboBox>("Combo1")->setEditText(QStringLiteral("女性"));
         for (const auto& [name, text] : kNegativeTotalTexts) Child<QLineEdit>(name)->setText(text);
-    }
-    // Types a text as a user does; an empty text empties the field.
-    void Type(const char* field, const char* text) {
-        QWidget* control = Child<QWidget>(field);
-        control->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->clear();
-        if (auto* box = qobject_cast<QPlainTextEdit*>(control)) box->clear();
-        QTest::keyClicks(control, QString::fromLatin1(text));
-    }
-    [[nodiscard]] bool Reopen() {
-        window = std::make_unique<pneumonia::frmmain>();
-        return calc::probe::ShowActive(window.get());
-    }
-    void Do(const MarkStep& step) {
-        switch (step.action) {
-            case Action::Type:
-                Type(step.control, step.text);
-                break;
-            case Action::Click:
-                Click(step.control);
-                break;
-            case Action::Pick:
-                Child<QComboBox>(step.control)->setCurrentIndex(QByteArray(step.text).toInt());
-                break;
-            case Action::TypeInList:
-                calc::probe::TypeInto(Child<QComboBox>(step.control), QString::fromUtf8(step.text));
-                break;
-        }
     }
     // The number fields with their texts.
     QMap<QString, QString> NumberTexts() {
@@ -197,89 +138,20 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // Where the results differ from `marked` in any of the three signs of
     // the mark.
     QString MarkFaults(const QStringList& marked) {
-        QStringList faults;
-        for (const char* name : kResults) {
-            QWidget* field = Child<QWidget>(name);
-            const bool expected = marked.contains(QLatin1String(name));
-            const bool struck = field->font().strikeOut();
-            const bool tip = field->toolTip() == QString::fromUtf8(calc::kOutOfDateTip);
-            const bool described = calc::probe::AccessibleDescription(field).contains(
-                QString::fromUtf8(calc::kOutOfDateDescription));
-            if (struck != expected || tip != expected || described != expected) {
-                faults << QStringLiteral("%1 (marked %2): struck %3, tip %4, description %5")
-                              .arg(QLatin1String(name))
-                              .arg(int(expected))
-                              .arg(int(struck))
-                              .arg(int(tip))
-                              .arg(int(described));
-            }
-        }
-        return faults.join(QStringLiteral("; "));
+        QList<QWidget*> results;
+        for (const char* name : kResults) results << Child<QWidget>(name);
+        return calc::probe::MarkFaults(results, marked);
     }
 
     static const calc::PlausibleRange* RangeOf(const QString& field) {
-        for (const calc::FieldRange& entry : pneumonia::kPlausibleRanges) {
-            if (field == QLatin1String(entry.field)) return &entry.range;
-        }
-        return nullptr;
+        return &calc::probe::RangeOf(pneumonia::kPlausibleRanges, field);
     }
     // Where a field's caution differs from `expected` (none: no caution).
     QString CautionFaults(const char* name, const std::optional<std::string>& expected) {
-        QLineEdit* field = Child<QLineEdit>(name);
-        const QString tip = expected ? QString::fromStdString(*expected) : QString();
-        const bool amber =
-            field->palette().color(QPalette::Base) == QColor::fromRgb(calc::kCautionRgb);
-        QStringList faults;
-        if (field->toolTip() != tip) faults << "tool tip \"" + field->toolTip() + '"';
-        if (calc::probe::AccessibleDescription(field) != tip) {
-            faults << "description \"" + calc::probe::AccessibleDescription(field) + '"';
-        }
-        if (amber != expected.has_value())
-            faults << QStringLiteral("background %1").arg(int(amber));
-        if (calc::HasCaution(field) != expected.has_value()) faults << "HasCaution";
-        return faults.isEmpty()
-                   ? QString()
-                   : QStringLiteral("%1 \"%2\": ").arg(QLatin1String(name), field->text()) +
-                         faults.join(QStringLiteral(", "));
-    }
-
-    // Ctrl+Shift+C with the focus in a control; the sex list gets it in its
-    // text part, where the user types.
-    void PressCopy(QWidget* control) {
-        if (auto* list = qobject_cast<QComboBox*>(control)) control = list->lineEdit();
-        control->setFocus();
-        calc::probe::PressCopyKey(control);
-    }
-    static QString Clipboard() { return QApplication::clipboard()->text(); }
-    // Everything a copy has to leave as it was: texts, ticks and marks.
-    QStringList FormState() {
-        QStringList state;
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            QString s = w->objectName() + QLatin1Char('=') + calc::FieldText(w);
-            if (auto* b = qobject_cast<QAbstractButton*>(w)) s += b->isChecked() ? " on" : " off";
-            if (calc::IsOutOfDate(w)) s += QStringLiteral(" marked");
-            state << s;
-        }
-        return state;
-    }
-
-  protected:
-    void beforeEach() override {
-        calc::SetRemindHook([this](const QString& t) { reminders << t; });
-        window = std::make_unique<pneumonia::frmmain>();
-        QVERIFY(calc::probe::ShowActive(window.get()));
+        return calc::probe::RangeCautionFaults(Child<QLineEdit>(name), expected);
     }
 
   private slots:
-    void initTestCase() { calc::probe::PrepareApplication(); }
-
-    void cleanup() {
-        calc::CloseAbout();
-        window.reset();
-        calc::SetRemindHook({});
-        reminders.clear();
-    }
-
     void startsWithTheSexShownButNoItemSelected() {
         QComboBox* combo = Child<QComboBox>("Combo1");
         QCOMPARE(combo->currentIndex(), -1);
@@ -344,14 +216,14 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // names a pick-list by its text, whatever its accessibleName): every
     // control says what it asks, the sex list through its label.
     void everyInputSaysWhatItAsks() {
-        QVERIFY2(calc::probe::ControlsWithoutQuestion(window.get()).isEmpty(),
-                 qPrintable(calc::probe::ControlsWithoutQuestion(window.get()).join('\n')));
+        QVERIFY2(calc::probe::ControlsWithoutQuestion(window.data()).isEmpty(),
+                 qPrintable(calc::probe::ControlsWithoutQuestion(window.data()).join('\n')));
         QCOMPARE(calc::probe::AccessibleName(Child<QLineEdit>("Text2")),
                  Child<QLabel>("Label5")->text());
         QComboBox* sex = Child<QComboBox>("Combo1");
         QCOMPARE(calc::probe::LabelledBy(sex, true), QStringList{Child<QLabel>("Label4")->text()});
         QCOMPARE(calc::probe::AccessibleName(sex->lineEdit()), Child<QLabel>("Label4")->text());
-        QCOMPARE(calc::probe::AccessibleRole(window.get()), QAccessible::Window);
+        QCOMPARE(calc::probe::AccessibleRole(window.data()), QAccessible::Window);
     }
 
     // The score label is heard by the score, and the results are announced
@@ -360,7 +232,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
         Child<QPushButton>("Command1")->setFocus();
         Click("Command1");
         QCOMPARE(calc::probe::AccessibleName(Child<QLabel>("Label1")), QStringLiteral("170分"));
-        QCOMPARE(calc::probe::Announced(window.get()),
+        QCOMPARE(calc::probe::Announced(window.data()),
                  Total() + " " + calc::probe::AccessibleName(Child<QPlainTextEdit>("Text11")) +
                      " " + kClassV);
         QCOMPARE(QApplication::focusWidget(), Child<QPushButton>("Command1"));
@@ -482,10 +354,10 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // The total and the class text are marked out of date while the inputs
     // they were scored from differ from the ones shown.
     void resultsOfChangedInputsAreMarked_data() {
-        QTest::addColumn<QList<MarkStep>>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         const QStringList none;
         const QStringList both{"Label1", "Text11"};
-        QTest::newRow("texts, ticks and the sex") << QList<MarkStep>{
+        QTest::newRow("texts, ticks and the sex") << QList<Step>{
             {Action::Click, "Command1", "", none},
             {Action::Type, "Text1", "46", both},
             {Action::Type, "Text1", "45", none},  // put back
@@ -503,7 +375,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
         };
         // A negative total (a woman of 5 with normal findings) names no
         // class: the class text keeps the text and the mark it had.
-        QTest::newRow("negative total") << QList<MarkStep>{
+        QTest::newRow("negative total") << QList<Step>{
             {Action::Click, "Command1", "", none}, {Action::Pick, "Combo1", "1", both},
             {Action::Type, "Text1", "5", both},    {Action::Type, "Text2", "20", both},
             {Action::Type, "Text3", "120", both},  {Action::Type, "Text4", "37", both},
@@ -513,7 +385,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
             {Action::Type, "Text1", "6", both},    {Action::Type, "Text1", "5", {"Text11"}},
         };
         // The class text the user edits is the user's text.
-        QTest::newRow("edited class text") << QList<MarkStep>{
+        QTest::newRow("edited class text") << QList<Step>{
             {Action::Click, "Command1", "", none},
             {Action::Type, "Text11", "x", none},  // the user's text
             {Action::Type, "Text1", "46", {"Label1"}},
@@ -523,17 +395,11 @@ class FrmMainTest : public calc::probe::GuardedTest {
     }
 
     void resultsOfChangedInputsAreMarked() {
-        QFETCH(QList<MarkStep>, steps);
+        QFETCH(QList<Step>, steps);
         QVERIFY2(MarkFaults({}).isEmpty(), qPrintable(MarkFaults({})));
-        for (qsizetype k = 0; k < steps.size(); ++k) {
-            Do(steps[k]);
-            const QString faults = MarkFaults(steps[k].marked);
-            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("step %1 (%2 \"%3\"): %4")
-                                                      .arg(k + 1)
-                                                      .arg(QLatin1String(steps[k].control))
-                                                      .arg(QString::fromUtf8(steps[k].text))
-                                                      .arg(faults)));
-        }
+        const QString faults =
+            FaultsAlong(steps, [this](const Step& step) { return MarkFaults(step.marked); });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
     // The edges of each range are not called out of range; just outside
@@ -649,16 +515,16 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // whichever control holds the focus, the sex list's text part among
     // them: every input in the order read, the ticks as 是 or 否.
     void copyPutsTheSummaryOnTheClipboard_data() {
-        QTest::addColumn<QList<MarkStep>>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QStringList>("pressedIn");
         QTest::addColumn<QStringList>("summary");
         QTest::newRow("start-up texts")
-            << QList<MarkStep>{{Action::Click, "Command1", "", {}}}
+            << QList<Step>{{Action::Click, "Command1", "", {}}}
             << QStringList{"Text1", "Combo1", "Text11", "Command1", "Check8"} << kStartUpSummary;
         QTest::newRow("heart failure and pleural effusion")
-            << QList<MarkStep>{{Action::Click, "Check4", "", {}},
-                               {Action::Click, "Check8", "", {}},
-                               {Action::Click, "Command1", "", {}}}
+            << QList<Step>{{Action::Click, "Check4", "", {}},
+                           {Action::Click, "Check8", "", {}},
+                           {Action::Click, "Command1", "", {}}}
             << QStringList{"Combo1"}
             << SummaryWith({"充血性心力衰竭：是", "胸腔积液：是"},
                            {"PSI 评分：190分",
@@ -667,18 +533,18 @@ class FrmMainTest : public calc::probe::GuardedTest {
         // A negative total names no class: the click writes the total only,
         // and the class text of the click before stays out of the summary.
         QTest::newRow("negative total")
-            << QList<MarkStep>{{Action::Click, "Command1", "", {}},
-                               {Action::TypeInList, "Combo1", pneumonia::kFemale, {}},
-                               {Action::Type, "Text1", "5", {}},
-                               {Action::Type, "Text2", "20", {}},
-                               {Action::Type, "Text3", "120", {}},
-                               {Action::Type, "Text4", "37", {}},
-                               {Action::Type, "Text5", "80", {}},
-                               {Action::Type, "Text10", "80", {}},
-                               {Action::Type, "Text7", "5", {}},
-                               {Action::Type, "Text8", "140", {}},
-                               {Action::Type, "Text9", "5", {}},
-                               {Action::Click, "Command1", "", {}}}
+            << QList<Step>{{Action::Click, "Command1", "", {}},
+                           {Action::TypeInList, "Combo1", pneumonia::kFemale, {}},
+                           {Action::Type, "Text1", "5", {}},
+                           {Action::Type, "Text2", "20", {}},
+                           {Action::Type, "Text3", "120", {}},
+                           {Action::Type, "Text4", "37", {}},
+                           {Action::Type, "Text5", "80", {}},
+                           {Action::Type, "Text10", "80", {}},
+                           {Action::Type, "Text7", "5", {}},
+                           {Action::Type, "Text8", "140", {}},
+                           {Action::Type, "Text9", "5", {}},
+                           {Action::Click, "Command1", "", {}}}
             << QStringList{"Text9", "Combo1"}
             << SummaryWith({"性别：女性", "年龄：5岁", "呼吸频率：20次/分", "收缩压：120 mmHg",
                             "体温：37 ℃", "脉搏：80次/分", "血尿素氮：5 mmol/L", "血钠：140 mmol/L",
@@ -687,8 +553,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
         // An age with a fraction counts as typed; the points are given whole,
         // rounded half away from zero.
         QTest::newRow("an age with a half")
-            << QList<MarkStep>{{Action::Type, "Text1", "45.5", {}},
-                               {Action::Click, "Command1", "", {}}}
+            << QList<Step>{{Action::Type, "Text1", "45.5", {}}, {Action::Click, "Command1", "", {}}}
             << QStringList{"Command1"}
             << SummaryWith({"年龄：45.5岁"},
                            {"PSI 评分：171分",
@@ -697,10 +562,10 @@ class FrmMainTest : public calc::probe::GuardedTest {
     }
 
     void copyPutsTheSummaryOnTheClipboard() {
-        QFETCH(QList<MarkStep>, steps);
+        QFETCH(QList<Step>, steps);
         QFETCH(QStringList, pressedIn);
         QFETCH(QStringList, summary);
-        for (const MarkStep& step : steps) Do(step);
+        Do(steps);
         const QStringList before = FormState();
         const QString result = summary[summary.size() - 3].section(QStringLiteral("："), 1);
         const QString source = summary[summary.size() - 2].mid(3);
@@ -708,7 +573,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
             QApplication::clipboard()->setText(kSentinel);
             PressCopy(Child<QWidget>(qPrintable(control)));
             calc::probe::VerifyCopied(summary.join(QLatin1Char('\n')), {result, source});
-            calc::probe::VerifyCopyConfirmed(window.get());
+            calc::probe::VerifyCopyConfirmed(window.data());
         }
         QCOMPARE(reminders, QStringList());
         QCOMPARE(FormState(), before);
@@ -718,36 +583,35 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // the clipboard as it was and every field as it was, by the key and by
     // the menu. Inputs put back copy again.
     void refusedCopiesKeepTheClipboard_data() {
-        QTest::addColumn<QList<MarkStep>>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QString>("reminder");  // none: the copy is made
         const QString nothing = QString::fromUtf8(calc::kNothingToCopy);
         const QString outOfDate = QString::fromUtf8(calc::kCopyOutOfDate);
-        const MarkStep score{Action::Click, "Command1", "", {}};
-        QTest::newRow("no result yet") << QList<MarkStep>{} << nothing;
+        const Step score{Action::Click, "Command1", "", {}};
+        QTest::newRow("no result yet") << QList<Step>{} << nothing;
         QTest::newRow("no result yet, inputs changed")
-            << QList<MarkStep>{{Action::Type, "Text1", "46", {}}, {Action::Click, "Check1", "", {}}}
+            << QList<Step>{{Action::Type, "Text1", "46", {}}, {Action::Click, "Check1", "", {}}}
             << nothing;
         QTest::newRow("a text changed")
-            << QList<MarkStep>{score, {Action::Type, "Text1", "46", {}}} << outOfDate;
+            << QList<Step>{score, {Action::Type, "Text1", "46", {}}} << outOfDate;
         QTest::newRow("a box ticked")
-            << QList<MarkStep>{score, {Action::Click, "Check8", "", {}}} << outOfDate;
+            << QList<Step>{score, {Action::Click, "Check8", "", {}}} << outOfDate;
         QTest::newRow("the sex typed")
-            << QList<MarkStep>{score, {Action::TypeInList, "Combo1", pneumonia::kFemale, {}}}
+            << QList<Step>{score, {Action::TypeInList, "Combo1", pneumonia::kFemale, {}}}
             << outOfDate;
-        QTest::newRow("a text put back") << QList<MarkStep>{score,
-                                                            {Action::Type, "Text1", "46", {}},
-                                                            {Action::Type, "Text1", "45", {}}}
+        QTest::newRow("a text put back") << QList<Step>{score,
+                                                        {Action::Type, "Text1", "46", {}},
+                                                        {Action::Type, "Text1", "45", {}}}
                                          << QString();
-        QTest::newRow("a box ticked and cleared")
-            << QList<MarkStep>{score,
-                               {Action::Click, "Check8", "", {}},
-                               {Action::Click, "Check8", "", {}}}
-            << QString();
+        QTest::newRow("a box ticked and cleared") << QList<Step>{score,
+                                                                 {Action::Click, "Check8", "", {}},
+                                                                 {Action::Click, "Check8", "", {}}}
+                                                  << QString();
         const QString edited = QString::fromUtf8(calc::kCopyEdited);
         QTest::newRow("the class text typed over")
-            << QList<MarkStep>{score, {Action::Type, "Text11", "IV", {}}} << edited;
+            << QList<Step>{score, {Action::Type, "Text11", "IV", {}}} << edited;
         QTest::newRow("the class text typed over, scored again")
-            << QList<MarkStep>{score, {Action::Type, "Text11", "IV", {}}, score} << QString();
+            << QList<Step>{score, {Action::Type, "Text11", "IV", {}}, score} << QString();
     }
 
     // A cautioned input keeps its caution in the summary: a temperature of
@@ -767,9 +631,9 @@ class FrmMainTest : public calc::probe::GuardedTest {
     }
 
     void refusedCopiesKeepTheClipboard() {
-        QFETCH(QList<MarkStep>, steps);
+        QFETCH(QList<Step>, steps);
         QFETCH(QString, reminder);
-        for (const MarkStep& step : steps) Do(step);
+        Do(steps);
         const QStringList before = FormState();
         for (const bool byMenu : {false, true}) {
             QApplication::clipboard()->setText(kSentinel);
@@ -830,7 +694,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     void f1ShowsTheClinicalNotes() {
         calc::probe::AskForChineseNotes();
         QTest::keyClick(Child<QLineEdit>("Text1"), Qt::Key_F1);
-        QPointer<QWidget> notes = calc::OpenNotesWindow(window.get());
+        QPointer<QWidget> notes = calc::OpenNotesWindow(window.data());
         calc::probe::VerifyNotesShown(
             notes, QStringLiteral("Ovidan软件 临床说明"),
             {"Ovidan：肺炎严重程度指数（PSI）", "分级及显示文字", "空白按异常计分", "收缩压",
@@ -849,23 +713,23 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QVERIFY(beside.left() > main.center().x() || beside.right() < main.center().x());
 
         window->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
         QTest::keyClick(Child<QComboBox>("Combo1")->lineEdit(), Qt::Key_F1);
-        QCOMPARE(calc::OpenNotesWindow(window.get()), notes.data());
+        QCOMPARE(calc::OpenNotesWindow(window.data()), notes.data());
         QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("frmnotes")).size(), 1);
         QTRY_COMPARE(QApplication::activeWindow(), notes.data());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!notes);
-        QVERIFY(!calc::OpenNotesWindow(window.get()));
+        QVERIFY(!calc::OpenNotesWindow(window.data()));
         QVERIFY(window->isVisible());
 
         window->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
         QTest::keyClick(Child<QPushButton>("Command3"), Qt::Key_F1);
-        QVERIFY(calc::OpenNotesWindow(window.get()));
+        QVERIFY(calc::OpenNotesWindow(window.data()));
         Click("Command3");
-        QTRY_VERIFY(!calc::OpenNotesWindow(window.get()));
+        QTRY_VERIFY(!calc::OpenNotesWindow(window.data()));
         QCOMPARE(calc::probe::VisibleWindows(), QStringList());
     }
 

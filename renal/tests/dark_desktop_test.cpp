@@ -1,34 +1,17 @@
 // Kestrane on a dark desktop: each method's panel keeps the designed colours,
 // and every text reads against its own background.
 #include <QApplication>
-#include <QPointer>
 #include <QtTest>
 
-#include "form_probe.h"
+#include "form_steps.h"
 #include "frmmain.h"
 #include "text_contrast.h"
 
-class DarkDesktopTest : public calc::probe::GuardedTest {
+class DarkDesktopTest
+    : public calc::probe::WindowTest<renal::frmmain, calc::probe::DarkDesktopFormTest> {
     Q_OBJECT
 
-  private:
-    QPointer<renal::frmmain> window;
-
-  protected:
-    void beforeEach() override {
-        window = new renal::frmmain;
-        QVERIFY(calc::probe::ShowActive(window));
-    }
-
   private slots:
-    void initTestCase() { calc::probe::PrepareOnADarkDesktop(); }
-
-    void cleanup() { delete window; }
-
-    void theDesignPaletteReplacesTheDesktops() {
-        QCOMPARE(calc::probe::PalettesOtherThanTheDesign(), QStringList());
-    }
-
     // Each method button shows its panel; the Chinese-population factor's
     // caption is red on the window's grey by design (3:1).
     void everyPanelReads_data() {
@@ -48,8 +31,8 @@ class DarkDesktopTest : public calc::probe::GuardedTest {
     void everyPanelReads() {
         QFETCH(QString, method);
         QFETCH(QString, panel);
-        QTest::mouseClick(calc::probe::Child<QWidget>(window, qPrintable(method)), Qt::LeftButton);
-        QTRY_VERIFY(calc::probe::Child<QWidget>(window, qPrintable(panel))->isVisible());
+        Click(qPrintable(method));
+        QTRY_VERIFY(Child<QWidget>(qPrintable(panel))->isVisible());
         QVERIFY(calc::probe::TextControlNames(window).contains(method));
         QCOMPARE(calc::probe::FaintTexts(window, {{"Check3", 2.5}}).join(", "), QString());
     }

@@ -24,6 +24,7 @@
 #include "about_box.h"
 #include "control_text.h"
 #include "form_probe.h"
+#include "form_steps.h"
 #include "notes_window.h"
 #include "number_field.h"
 #include "number_text.h"
@@ -57,83 +58,44 @@ const std::pair<const char*, std::span<const calc::FieldRange>> kPanelRanges[] =
     {"Option7", renal::kDomesticRanges},
     {"Option8", renal::kCystatinRanges}};
 
-// What a user does in one step of a session.
-enum class Action {
-    Type,        // types the text into a field (an empty text empties it)
-    Click,       // clicks a button, option or check box
-    Pick,        // picks the item numbered by the text from a list
-    TypeInList,  // types the text into a pick-list
-};
-
-// A step, and the results marked out of date after it.
-struct MarkStep {
-    Action action;
-    const char* control;
-    const char* text;
-    QStringList marked;
-};
+using calc::probe::Action;
+using calc::probe::kSentinel;
+using calc::probe::Step;
 
 // The version of this build, as the summary's heading gives it.
 const QString kVersion = QStringLiteral(PROGRAM_VERSION);
 
-// What the clipboard holds before a copy; a refused copy leaves it.
-const QString kSentinel = QStringLiteral("病程记录：既往史略");
-
 // The worked example: a man's measured clearance, typed as a user does.
-const QList<MarkStep> kMeasuredClearance{
+const QList<Step> kMeasuredClearance{
     {Action::Type, "Text1", "8840", {}}, {Action::Type, "Text3", "1", {}},
     {Action::Type, "Text2", "88.4", {}}, {Action::Type, "Text4", "170", {}},
     {Action::Type, "Text5", "70", {}},   {Action::Click, "Command1", "", {}}};
 
-const QList<MarkStep> kCockcroftGault{{Action::Click, "Option5", "", {}},
-                                      {Action::Type, "Text8", "60", {}},
-                                      {Action::Type, "Text9", "70", {}},
-                                      {Action::Type, "Text10", "88.4", {}},
-                                      {Action::Click, "Command4", "", {}}};
+const QList<Step> kCockcroftGault{{Action::Click, "Option5", "", {}},
+                                  {Action::Type, "Text8", "60", {}},
+                                  {Action::Type, "Text9", "70", {}},
+                                  {Action::Type, "Text10", "88.4", {}},
+                                  {Action::Click, "Command4", "", {}}};
 
-const QList<MarkStep> kMdrd{
-    {Action::Click, "Option6", "", {}}, {Action::Type, "Text13", "88.4", {}},
-    {Action::Type, "Text14", "50", {}}, {Action::Type, "Text15", "7.14", {}},
-    {Action::Type, "Text16", "40", {}}, {Action::Click, "Command5", "", {}}};
+const QList<Step> kMdrd{{Action::Click, "Option6", "", {}}, {Action::Type, "Text13", "88.4", {}},
+                        {Action::Type, "Text14", "50", {}}, {Action::Type, "Text15", "7.14", {}},
+                        {Action::Type, "Text16", "40", {}}, {Action::Click, "Command5", "", {}}};
 
-const QList<MarkStep> kDomestic{{Action::Click, "Option7", "", {}},
-                                {Action::Type, "Text19", "88.4", {}},
-                                {Action::Type, "Text18", "50", {}},
-                                {Action::Click, "Command7", "", {}}};
+const QList<Step> kDomestic{{Action::Click, "Option7", "", {}},
+                            {Action::Type, "Text19", "88.4", {}},
+                            {Action::Type, "Text18", "50", {}},
+                            {Action::Click, "Command7", "", {}}};
 
 // The cystatin C panel's start-up texts, with the formula of cystatin C alone.
-const QList<MarkStep> kCystatinAlone{{Action::Click, "Option8", "", {}},
-                                     {Action::Click, "Command10", "", {}}};
+const QList<Step> kCystatinAlone{{Action::Click, "Option8", "", {}},
+                                 {Action::Click, "Command10", "", {}}};
 
 }  // namespace
 
-Q_DECLARE_METATYPE(MarkStep)
-
-class FrmMainTest : public calc::probe::GuardedTest {
+class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
     Q_OBJECT
 
   private:
-    std::unique_ptr<renal::frmmain> window;
-    QStringList reminders;
-
-    template <typename T>
-    T* Child(const char* name) {
-        return calc::probe::Child<T>(window.get(), name);
-    }
-    // A check box or option button takes clicks on its mark and caption
-    // only, so those are clicked on the mark.
-    void Click(const char* button) {
-        auto* b = Child<QAbstractButton>(button);
-        const bool marked = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
-        QTest::mouseClick(b, Qt::LeftButton, {},
-                          marked ? QPoint(7, b->height() / 2) : b->rect().center());
-    }
-    void Type(const char* field, const char* text) {
-        QLineEdit* edit = Child<QLineEdit>(field);
-        edit->setFocus();
-        edit->clear();
-        QTest::keyClicks(edit, QString::fromLatin1(text));
-    }
     QString Text(const char* field) { return Child<QLineEdit>(field)->text(); }
 
     // The panels on show; a panel not chosen yet may not be built at all.
@@ -149,27 +111,6 @@ class FrmMainTest : public calc::probe::GuardedTest {
         for (const auto& [method, panel] : kMethods) Click(method);
         Click("Option1");
     }
-    [[nodiscard]] bool Reopen() {
-        window = std::make_unique<renal::frmmain>();
-        return calc::probe::ShowActive(window.get());
-    }
-    void Do(const MarkStep& step) {
-        switch (step.action) {
-            case Action::Type:
-                Type(step.control, step.text);
-                break;
-            case Action::Click:
-                Click(step.control);
-                break;
-            case Action::Pick:
-                Child<QComboBox>(step.control)->setCurrentIndex(QByteArray(step.text).toInt());
-                break;
-            case Action::TypeInList:
-                calc::probe::TypeInto(Child<QComboBox>(step.control), QString::fromUtf8(step.text));
-                break;
-        }
-    }
-
     // The number fields of the panel on show, with their texts.
     QMap<QString, QString> NumberTexts(const QString& method) {
         QMap<QString, QString> texts;
@@ -197,25 +138,11 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // Where the results that are built differ from `marked` in any of the
     // three signs of the mark.
     QString MarkFaults(const QStringList& marked) {
-        QStringList faults;
+        QList<QWidget*> built;
         for (const char* name : kResults) {
-            auto* field = window->findChild<QWidget*>(QLatin1String(name));
-            if (!field) continue;
-            const bool expected = marked.contains(QLatin1String(name));
-            const bool struck = field->font().strikeOut();
-            const bool tip = field->toolTip() == QString::fromUtf8(calc::kOutOfDateTip);
-            const bool described = calc::probe::AccessibleDescription(field).contains(
-                QString::fromUtf8(calc::kOutOfDateDescription));
-            if (struck != expected || tip != expected || described != expected) {
-                faults << QStringLiteral("%1 (marked %2): struck %3, tip %4, description %5")
-                              .arg(QLatin1String(name))
-                              .arg(int(expected))
-                              .arg(int(struck))
-                              .arg(int(tip))
-                              .arg(int(described));
-            }
+            if (auto* field = window->findChild<QWidget*>(QLatin1String(name))) built << field;
         }
-        return faults.join(QStringLiteral("; "));
+        return calc::probe::MarkFaults(built, marked);
     }
 
     // The range the window checks a number field against now.
@@ -232,22 +159,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     }
     // Where a field's caution differs from `expected` (none: no caution).
     QString CautionFaults(const char* name, const std::optional<std::string>& expected) {
-        QLineEdit* field = Child<QLineEdit>(name);
-        const QString tip = expected ? QString::fromStdString(*expected) : QString();
-        const bool amber =
-            field->palette().color(QPalette::Base) == QColor::fromRgb(calc::kCautionRgb);
-        QStringList faults;
-        if (field->toolTip() != tip) faults << "tool tip \"" + field->toolTip() + '"';
-        if (calc::probe::AccessibleDescription(field) != tip) {
-            faults << "description \"" + calc::probe::AccessibleDescription(field) + '"';
-        }
-        if (amber != expected.has_value())
-            faults << QStringLiteral("background %1").arg(int(amber));
-        if (calc::HasCaution(field) != expected.has_value()) faults << "HasCaution";
-        return faults.isEmpty()
-                   ? QString()
-                   : QStringLiteral("%1 \"%2\": ").arg(QLatin1String(name), field->text()) +
-                         faults.join(QStringLiteral(", "));
+        return calc::probe::RangeCautionFaults(Child<QLineEdit>(name), expected);
     }
     // The caution a field's text should get by its range now.
     std::optional<std::string> ExpectedCaution(const char* name) {
@@ -256,42 +168,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
         return calc::CautionText(*range, calc::TextOf(Child<QLineEdit>(name)));
     }
 
-    // Ctrl+Shift+C with the focus in a control; a pick-list gets it in its
-    // text part, where the user types.
-    void PressCopy(QWidget* control) {
-        if (auto* list = qobject_cast<QComboBox*>(control)) control = list->lineEdit();
-        control->setFocus();
-        calc::probe::PressCopyKey(control);
-    }
-    static QString Clipboard() { return QApplication::clipboard()->text(); }
-    // Everything a copy has to leave as it was: texts, choices and marks.
-    QStringList FormState() {
-        QStringList state;
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            QString s = w->objectName() + QLatin1Char('=') + calc::FieldText(w);
-            if (auto* b = qobject_cast<QAbstractButton*>(w)) s += b->isChecked() ? " on" : " off";
-            if (calc::IsOutOfDate(w)) s += QStringLiteral(" marked");
-            state << s;
-        }
-        return state;
-    }
-
-  protected:
-    void beforeEach() override {
-        calc::SetRemindHook([this](const QString& t) { reminders << t; });
-        window = std::make_unique<renal::frmmain>();
-        QVERIFY(calc::probe::ShowActive(window.get()));
-    }
-
   private slots:
-    void initTestCase() { calc::probe::PrepareApplication(); }
-
-    void cleanup() {
-        window.reset();
-        calc::SetRemindHook({});
-        reminders.clear();
-    }
-
     void startsOnTheMeasuredClearancePanel() {
         QCOMPARE(VisiblePanels(), QStringList{"Frame1"});
         QVERIFY(Child<QPushButton>("Option1")->isChecked());
@@ -657,8 +534,8 @@ class FrmMainTest : public calc::probe::GuardedTest {
         }
         QVERIFY(buddies > 0);
         QCOMPARE(Child<QLabel>("Label11")->buddy(), Child<QComboBox>("Combo1"));
-        QVERIFY2(calc::probe::ControlsWithoutQuestion(window.get()).isEmpty(),
-                 qPrintable(calc::probe::ControlsWithoutQuestion(window.get()).join('\n')));
+        QVERIFY2(calc::probe::ControlsWithoutQuestion(window.data()).isEmpty(),
+                 qPrintable(calc::probe::ControlsWithoutQuestion(window.data()).join('\n')));
     }
 
     void footerNamesTheMakerWithinTheWindow() {
@@ -741,10 +618,10 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // Each result is marked out of date while the inputs its click read
     // differ from those it was computed from, and by nothing else.
     void resultsOfChangedInputsAreMarked_data() {
-        QTest::addColumn<QList<MarkStep>>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         const QStringList none;
         const QStringList clearance{"Text6", "Text7"};
-        QTest::newRow("measured clearance") << QList<MarkStep>{
+        QTest::newRow("measured clearance") << QList<Step>{
             {Action::Type, "Text1", "8840", none},
             {Action::Type, "Text3", "1", none},
             {Action::Type, "Text2", "88.4", none},
@@ -771,7 +648,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
             {Action::Type, "Text3", "2", {"Text7"}},
             {Action::Click, "Command1", "", none},
         };
-        QTest::newRow("panels are separate clicks") << QList<MarkStep>{
+        QTest::newRow("panels are separate clicks") << QList<Step>{
             {Action::Click, "Option5", "", none},
             {Action::Type, "Text8", "60", none},
             {Action::Type, "Text9", "70", none},
@@ -798,7 +675,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
             {Action::Type, "Text12", "", none},
             {Action::Type, "Text14", "51", none},
         };
-        QTest::newRow("domestic equations") << QList<MarkStep>{
+        QTest::newRow("domestic equations") << QList<Step>{
             {Action::Click, "Option7", "", none},
             {Action::Type, "Text19", "88.4", none},
             {Action::Type, "Text18", "50", none},
@@ -821,7 +698,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
             {Action::Click, "Option7", "", {"Text17"}},
             {Action::Click, "Command7", "", none},
         };
-        QTest::newRow("cystatin C") << QList<MarkStep>{
+        QTest::newRow("cystatin C") << QList<Step>{
             {Action::Click, "Option8", "", none},
             {Action::Click, "Command10", "", none},
             // The first formula reads cystatin C alone.
@@ -840,19 +717,12 @@ class FrmMainTest : public calc::probe::GuardedTest {
     }
 
     void resultsOfChangedInputsAreMarked() {
-        QFETCH(QList<MarkStep>, steps);
+        QFETCH(QList<Step>, steps);
         ShowEveryPanel();
         QVERIFY2(MarkFaults({}).isEmpty(), qPrintable(MarkFaults({})));
-        for (qsizetype k = 0; k < steps.size(); ++k) {
-            Do(steps[k]);
-            const QString faults = MarkFaults(steps[k].marked);
-            QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("step %1 (%2 %3 \"%4\"): %5")
-                                                      .arg(k + 1)
-                                                      .arg(int(steps[k].action))
-                                                      .arg(QLatin1String(steps[k].control))
-                                                      .arg(QString::fromUtf8(steps[k].text))
-                                                      .arg(faults)));
-        }
+        const QString faults =
+            FaultsAlong(steps, [this](const Step& step) { return MarkFaults(step.marked); });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
     // Without height the click writes the clearance only: the corrected
@@ -1111,7 +981,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // is, the inputs that click read in its order, its results rounded as
     // used in practice, the source of the formula used.
     void copyPutsTheSummaryOnTheClipboard_data() {
-        QTest::addColumn<QList<MarkStep>>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QStringList>("pressedIn");
         QTest::addColumn<QStringList>("summary");
         const QString program = "Kestrane 版本 " + kVersion;
@@ -1137,9 +1007,9 @@ class FrmMainTest : public calc::probe::GuardedTest {
         // clearance of the click before stays on screen, marked, and out of
         // the summary.
         QTest::newRow("measured clearance without height")
-            << kMeasuredClearance + QList<MarkStep>{{Action::Type, "Text4", "", {}},
-                                                    {Action::Type, "Text1", "4420", {}},
-                                                    {Action::Click, "Command1", "", {}}}
+            << kMeasuredClearance + QList<Step>{{Action::Type, "Text4", "", {}},
+                                                {Action::Type, "Text1", "4420", {}},
+                                                {Action::Click, "Command1", "", {}}}
             << QStringList{"Text5"}
             << QStringList{"内生肌酐清除率（24 小时尿）",
                            program,
@@ -1154,8 +1024,8 @@ class FrmMainTest : public calc::probe::GuardedTest {
                            "依据：creatinine clearance U × V / P, corrected to 1.73 m²",
                            "仅供临床参考"};
         QTest::newRow("Cockcroft-Gault, female")
-            << kCockcroftGault.mid(0, 4) + QList<MarkStep>{{Action::Pick, "Combo1", "1", {}},
-                                                           {Action::Click, "Command4", "", {}}}
+            << kCockcroftGault.mid(0, 4) + QList<Step>{{Action::Pick, "Combo1", "1", {}},
+                                                       {Action::Click, "Command4", "", {}}}
             << QStringList{"Combo1", "Text11"}
             << QStringList{"Cockcroft-Gault 肌酐清除率",
                            program,
@@ -1168,8 +1038,8 @@ class FrmMainTest : public calc::probe::GuardedTest {
                            "依据：Cockcroft DW, Gault MH; Nephron, 1976",
                            "仅供临床参考"};
         QTest::newRow("MDRD, female")
-            << kMdrd.mid(0, 5) + QList<MarkStep>{{Action::Click, "Check1", "", {}},
-                                                 {Action::Click, "Command5", "", {}}}
+            << kMdrd.mid(0, 5) + QList<Step>{{Action::Click, "Check1", "", {}},
+                                             {Action::Click, "Command5", "", {}}}
             << QStringList{"Text16"}
             << QStringList{"MDRD eGFR",
                            program,
@@ -1184,9 +1054,9 @@ class FrmMainTest : public calc::probe::GuardedTest {
                            "依据：Levey AS et al.; Ann Intern Med, 1999 (six-variable MDRD)",
                            "仅供临床参考"};
         QTest::newRow("domestic, second analyser, female, Chinese")
-            << kDomestic.mid(0, 3) + QList<MarkStep>{{Action::Click, "Option9", "", {}},
-                                                     {Action::Click, "Option11", "", {}},
-                                                     {Action::Click, "Command7", "", {}}}
+            << kDomestic.mid(0, 3) + QList<Step>{{Action::Click, "Option9", "", {}},
+                                                 {Action::Click, "Option11", "", {}},
+                                                 {Action::Click, "Command7", "", {}}}
             << QStringList{"Combo2"}
             << QStringList{"简化 MDRD eGFR（中国人系数 1.233）",
                            program,
@@ -1201,11 +1071,11 @@ class FrmMainTest : public calc::probe::GuardedTest {
                            "Chinese coefficient 1.233)",
                            "仅供临床参考"};
         QTest::newRow("domestic, second analyser, without the Chinese coefficient")
-            << kDomestic.mid(0, 3) + QList<MarkStep>{{Action::Click, "Option11", "", {}},
-                                                     {Action::Click, "Check3", "", {}},
-                                                     {Action::Pick, "Combo2", "0", {}},
-                                                     {Action::Type, "Text19", "1", {}},
-                                                     {Action::Click, "Command7", "", {}}}
+            << kDomestic.mid(0, 3) + QList<Step>{{Action::Click, "Option11", "", {}},
+                                                 {Action::Click, "Check3", "", {}},
+                                                 {Action::Pick, "Combo2", "0", {}},
+                                                 {Action::Type, "Text19", "1", {}},
+                                                 {Action::Click, "Command7", "", {}}}
             << QStringList{"Text18"}
             << QStringList{"简化 MDRD eGFR",
                            program,
@@ -1221,7 +1091,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
                            "仅供临床参考"};
         // The Chinese coefficient is hidden with the first analyser: no line.
         QTest::newRow("domestic, first analyser")
-            << kDomestic.mid(0, 3) + QList<MarkStep>{{Action::Click, "Command7", "", {}}}
+            << kDomestic.mid(0, 3) + QList<Step>{{Action::Click, "Command7", "", {}}}
             << QStringList{"Text19"}
             << QStringList{"中国改良 MDRD eGFR",
                            program,
@@ -1247,10 +1117,10 @@ class FrmMainTest : public calc::probe::GuardedTest {
     }
 
     void copyPutsTheSummaryOnTheClipboard() {
-        QFETCH(QList<MarkStep>, steps);
+        QFETCH(QList<Step>, steps);
         QFETCH(QStringList, pressedIn);
         QFETCH(QStringList, summary);
-        for (const MarkStep& step : steps) Do(step);
+        Do(steps);
         QCOMPARE(reminders, QStringList());
         const QStringList before = FormState();
         const QString result = summary[summary.size() - 3].section(QStringLiteral("："), 1);
@@ -1259,7 +1129,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
             QApplication::clipboard()->setText(kSentinel);
             PressCopy(Child<QWidget>(qPrintable(control)));
             calc::probe::VerifyCopied(summary.join(QLatin1Char('\n')), {result, source});
-            calc::probe::VerifyCopyConfirmed(window.get());
+            calc::probe::VerifyCopyConfirmed(window.data());
         }
         QCOMPARE(reminders, QStringList());
         QCOMPARE(FormState(), before);
@@ -1320,47 +1190,45 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // the clipboard as it was and every field as it was, by the key and by
     // the menu. Inputs put back, or changes the click did not read, copy.
     void refusedCopiesKeepTheClipboard_data() {
-        QTest::addColumn<QList<MarkStep>>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QString>("reminder");  // none: the copy is made
         const QString nothing = QString::fromUtf8(calc::kNothingToCopy);
         const QString outOfDate = QString::fromUtf8(calc::kCopyOutOfDate);
-        QTest::newRow("no result yet") << QList<MarkStep>{} << nothing;
+        QTest::newRow("no result yet") << QList<Step>{} << nothing;
         QTest::newRow("a click cut short before any result")
-            << QList<MarkStep>{{Action::Click, "Command1", "", {}}} << nothing;
+            << QList<Step>{{Action::Click, "Command1", "", {}}} << nothing;
         QTest::newRow("an input changed")
-            << kMeasuredClearance + QList<MarkStep>{{Action::Type, "Text2", "100", {}}}
-            << outOfDate;
+            << kMeasuredClearance + QList<Step>{{Action::Type, "Text2", "100", {}}} << outOfDate;
         QTest::newRow("an option changed")
-            << kMeasuredClearance + QList<MarkStep>{{Action::Click, "Option4", "", {}}}
-            << outOfDate;
+            << kMeasuredClearance + QList<Step>{{Action::Click, "Option4", "", {}}} << outOfDate;
         QTest::newRow("a click cut short after a result")
-            << kMeasuredClearance + QList<MarkStep>{{Action::Type, "Text1", "", {}},
-                                                    {Action::Click, "Command1", "", {}}}
+            << kMeasuredClearance +
+                   QList<Step>{{Action::Type, "Text1", "", {}}, {Action::Click, "Command1", "", {}}}
             << outOfDate;
         QTest::newRow("the sex changed")
-            << kCockcroftGault + QList<MarkStep>{{Action::Pick, "Combo1", "1", {}}} << outOfDate;
+            << kCockcroftGault + QList<Step>{{Action::Pick, "Combo1", "1", {}}} << outOfDate;
         // Another panel's result is never copied by surprise.
         QTest::newRow("a result on another panel only")
-            << kCockcroftGault + QList<MarkStep>{{Action::Click, "Option1", "", {}}} << nothing;
+            << kCockcroftGault + QList<Step>{{Action::Click, "Option1", "", {}}} << nothing;
         const QString edited = QString::fromUtf8(calc::kCopyEdited);
         QTest::newRow("the clearance typed over")
-            << kMeasuredClearance + QList<MarkStep>{{Action::Type, "Text6", "120", {}}} << edited;
+            << kMeasuredClearance + QList<Step>{{Action::Type, "Text6", "120", {}}} << edited;
         QTest::newRow("the corrected clearance typed over")
-            << kMeasuredClearance + QList<MarkStep>{{Action::Type, "Text7", "", {}}} << edited;
+            << kMeasuredClearance + QList<Step>{{Action::Type, "Text7", "", {}}} << edited;
         QTest::newRow("the cystatin formula changed")
-            << kCystatinAlone + QList<MarkStep>{{Action::Pick, "Combo3", "4", {}}} << outOfDate;
+            << kCystatinAlone + QList<Step>{{Action::Pick, "Combo3", "4", {}}} << outOfDate;
         QTest::newRow("an input put back")
-            << kMeasuredClearance + QList<MarkStep>{{Action::Type, "Text2", "100", {}},
-                                                    {Action::Type, "Text2", "88.4", {}}}
+            << kMeasuredClearance + QList<Step>{{Action::Type, "Text2", "100", {}},
+                                                {Action::Type, "Text2", "88.4", {}}}
             << QString();
         QTest::newRow("an input the click did not read")
-            << kCystatinAlone + QList<MarkStep>{{Action::Type, "Text20", "100", {}}} << QString();
+            << kCystatinAlone + QList<Step>{{Action::Type, "Text20", "100", {}}} << QString();
     }
 
     void refusedCopiesKeepTheClipboard() {
-        QFETCH(QList<MarkStep>, steps);
+        QFETCH(QList<Step>, steps);
         QFETCH(QString, reminder);
-        for (const MarkStep& step : steps) Do(step);
+        Do(steps);
         reminders.clear();
         const QStringList before = FormState();
         for (const bool byMenu : {false, true}) {
@@ -1390,7 +1258,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // ends its own context menu with one copy entry, which copies what the
     // key copies.
     void copyEntryEndsEveryResultFieldsMenu_data() {
-        QTest::addColumn<QList<MarkStep>>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("line");
         const QString egfr = QStringLiteral(" ml/(min·1.73 m²)");
@@ -1409,12 +1277,12 @@ class FrmMainTest : public calc::probe::GuardedTest {
     }
 
     void copyEntryEndsEveryResultFieldsMenu() {
-        QFETCH(QList<MarkStep>, steps);
+        QFETCH(QList<Step>, steps);
         QFETCH(QString, field);
         QFETCH(QString, line);
         // Each panel built, then shown again: its fields keep one entry.
         ShowEveryPanel();
-        for (const MarkStep& step : steps) Do(step);
+        Do(steps);
         QCOMPARE(reminders, QStringList());
         QWidget* result = Child<QWidget>(qPrintable(field));
         std::unique_ptr<QMenu> menu(calc::ResultContextMenu(result));
@@ -1446,7 +1314,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // result, a panel without one has nothing to copy, and a click that
     // wrote nothing changes nothing.
     void copyIsOfThePanelOnShow() {
-        for (const MarkStep& step : kCockcroftGault) Do(step);
+        for (const Step& step : kCockcroftGault) Do(step);
         Click("Option6");
         Click("Command5");
         QCOMPARE(reminders, QStringList{QString::fromUtf8(renal::kMissingInput)});
@@ -1457,7 +1325,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QCOMPARE(Clipboard(), kSentinel);
         reminders.clear();
 
-        for (const MarkStep& step : kMdrd) Do(step);
+        for (const Step& step : kMdrd) Do(step);
         Click("Option5");
         PressCopy(Child<QWidget>("Text8"));
         QStringList lines = Clipboard().split(QLatin1Char('\n'));
@@ -1482,7 +1350,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     void f1ShowsTheClinicalNotes() {
         calc::probe::AskForChineseNotes();
         QTest::keyClick(Child<QLineEdit>("Text1"), Qt::Key_F1);
-        QPointer<QWidget> notes = calc::OpenNotesWindow(window.get());
+        QPointer<QWidget> notes = calc::OpenNotesWindow(window.data());
         calc::probe::VerifyNotesShown(
             notes, QStringLiteral("内生肌酐清除率测定 临床说明"),
             {"Kestrane：五种方法评估肾功能", "2. Cockcroft-Gault 公式", "5. 胱抑素 C 公式",
@@ -1502,23 +1370,23 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QVERIFY(beside.left() > main.center().x() || beside.right() < main.center().x());
 
         window->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
         QTest::keyClick(Child<QLineEdit>("Text1"), Qt::Key_F1);
-        QCOMPARE(calc::OpenNotesWindow(window.get()), notes.data());
+        QCOMPARE(calc::OpenNotesWindow(window.data()), notes.data());
         QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("frmnotes")).size(), 1);
         QTRY_COMPARE(QApplication::activeWindow(), notes.data());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!notes);
-        QVERIFY(!calc::OpenNotesWindow(window.get()));
+        QVERIFY(!calc::OpenNotesWindow(window.data()));
         QVERIFY(window->isVisible());
 
         window->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
         QTest::keyClick(Child<QLineEdit>("Text1"), Qt::Key_F1);
-        QVERIFY(calc::OpenNotesWindow(window.get()));
+        QVERIFY(calc::OpenNotesWindow(window.data()));
         Click("Command2");
-        QTRY_VERIFY(!calc::OpenNotesWindow(window.get()));
+        QTRY_VERIFY(!calc::OpenNotesWindow(window.data()));
         QCOMPARE(calc::probe::VisibleWindows(), QStringList());
     }
 
@@ -1558,7 +1426,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QFETCH(QString, sex);
         QFETCH(QString, label);
         QFETCH(QString, caution);
-        for (const MarkStep& step : kCockcroftGault) {
+        for (const Step& step : kCockcroftGault) {
             if (QLatin1String(step.control) == QLatin1String("Command4")) break;
             Do(step);
         }
@@ -1582,7 +1450,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // A unit text that is none of the list's items leaves no creatinine to
     // compute with: the click stops as before, and the list says why.
     void anUnlistedUnitIsCautionedWhereTheClickStops() {
-        for (const MarkStep& step : kDomestic) {
+        for (const Step& step : kDomestic) {
             if (QLatin1String(step.control) == QLatin1String("Command7")) break;
             Do(step);
         }

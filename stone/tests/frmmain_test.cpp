@@ -17,6 +17,7 @@
 #include "about_box.h"
 #include "control_text.h"
 #include "form_probe.h"
+#include "form_steps.h"
 #include "notes_window.h"
 #include "number_field.h"
 #include "remind.h"
@@ -26,7 +27,10 @@
 
 namespace {
 
+using calc::probe::Action;
+using calc::probe::kSentinel;
 using calc::probe::MarkSigns;
+using calc::probe::Step;
 const QStringList& kAllSigns = calc::probe::kAllMarkSigns;
 
 // The sentence the score button writes for a total.
@@ -39,7 +43,10 @@ constexpr int kStartTotal = 12;
 
 // The worked example of the copy: a woman with pain for 6 to 24 hours, not
 // black, without nausea, with haematuria: 0 + 1 + 3 + 0 + 3 = 7 points.
-const QStringList kWorkedSteps{"Combo1#1", "Combo2#1", "Combo4#0", "Command1"};
+const QList<Step> kWorkedSteps{{Action::Pick, "Combo1", "1"},
+                               {Action::Pick, "Combo2", "1"},
+                               {Action::Pick, "Combo4", "0"},
+                               {Action::Click, "Command1"}};
 QString WorkedSummary() {
     return QStringList{
         "STONE 评分",
@@ -70,49 +77,11 @@ QStringList FieldTexts(const QWidget* window) {
 
 }  // namespace
 
-class FrmMainTest : public calc::probe::GuardedTest {
+class FrmMainTest : public calc::probe::WindowTest<stone::frmmain> {
     Q_OBJECT
 
   private:
-    std::unique_ptr<stone::frmmain> window;
-    QStringList reminders;
-
-    template <typename T>
-    T* Child(const char* name) {
-        return calc::probe::Child<T>(window.get(), name);
-    }
-    void Click(const char* button) {
-        QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton);
-    }
     QString Result() { return Child<QPlainTextEdit>("Text1")->toPlainText(); }
-    // How a user changes a list: "Combo1#1" picks its second item,
-    // "Combo3=非黑色" types a text, "ime:Combo2=<6小时" has an input method
-    // commit the text full-width, "Text1=mine" types over the result,
-    // "Command1" clicks the button.
-    void Step(const QString& step) {
-        if (step.startsWith("Command")) {
-            Click(qPrintable(step));
-        } else if (step.startsWith("Text1=")) {
-            QPlainTextEdit* result = Child<QPlainTextEdit>("Text1");
-            result->setFocus();
-            result->selectAll();
-            QTest::keyClicks(result, step.mid(6));
-        } else if (step.contains('#')) {
-            const QStringList parts = step.split('#');
-            Child<QComboBox>(qPrintable(parts[0]))->setCurrentIndex(parts[1].toInt());
-        } else {
-            const bool wide = step.startsWith("ime:");
-            const QStringList parts = step.mid(wide ? 4 : 0).split('=');
-            QComboBox* combo = Child<QComboBox>(qPrintable(parts[0]));
-            if (wide) {
-                combo->clearEditText();
-                calc::probe::CommitThroughInputMethod(combo->lineEdit(),
-                                                      calc::probe::Widened(parts[1]));
-            } else {
-                calc::probe::TypeInto(combo, parts[1]);
-            }
-        }
-    }
 
     // The clipboard holds the summary, and a table with the result and the source.
     void VerifyCopied(const QString& summary) {
@@ -120,23 +89,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
                                             QString::fromUtf8(stone::kSource).toHtmlEscaped()});
     }
 
-  protected:
-    void beforeEach() override {
-        reminders.clear();
-        calc::SetRemindHook([this](const QString& text) { reminders << text; });
-        window = std::make_unique<stone::frmmain>();
-        QVERIFY(calc::probe::ShowActive(window.get()));
-    }
-
   private slots:
-    void initTestCase() { calc::probe::PrepareApplication(); }
-
-    void cleanup() {
-        calc::CloseAbout();
-        window.reset();
-        calc::SetRemindHook({});
-    }
-
     void pickListsShowTheirTextsWithNoItemSelected_data() {
         QTest::addColumn<QString>("combo");
         QTest::addColumn<QStringList>("items");
@@ -261,33 +214,48 @@ class FrmMainTest : public calc::probe::GuardedTest {
     }
 
     void changedListsMarkTheScore_data() {
-        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<bool>("marked");
         QTest::addColumn<QString>("result");
         const QString start = Sentence(kStartTotal);
-        QTest::newRow("an item picked") << QStringList{"Command1", "Combo1#1"} << true << start;
-        QTest::newRow("a text typed") << QStringList{"Command1", "Combo5=阴"} << true << start;
+        QTest::newRow("an item picked")
+            << QList<Step>{{Action::Click, "Command1"}, {Action::Pick, "Combo1", "1"}} << true
+            << start;
+        QTest::newRow("a text typed")
+            << QList<Step>{{Action::Click, "Command1"}, {Action::TypeInList, "Combo5", "阴"}}
+            << true << start;
         QTest::newRow("a full-width text committed")
-            << QStringList{"Command1", "ime:Combo2=<6小时"} << true << start;
+            << QList<Step>{{Action::Click, "Command1"}, {Action::InputMethod, "Combo2", "<6小时"}}
+            << true << start;
         QTest::newRow("the shown item picked")
-            << QStringList{"Command1", "Combo1#0"} << false << start;
-        QTest::newRow("put back by typing")
-            << QStringList{"Command1", "Combo1=男", "Combo1=男性"} << false << start;
-        QTest::newRow("put back by picking")
-            << QStringList{"Command1", "Combo4#2", "Combo4#1"} << false << start;
-        QTest::newRow("scored again") << QStringList{"Command1", "Combo1#1", "Command1"} << false
-                                      << Sentence(kStartTotal - 2);
-        QTest::newRow("the user's own text")
-            << QStringList{"Command1", "Text1=mine", "Combo1#1"} << false << "mine";
-        QTest::newRow("nothing scored yet") << QStringList{"Combo1#1"} << false << QString();
+            << QList<Step>{{Action::Click, "Command1"}, {Action::Pick, "Combo1", "0"}} << false
+            << start;
+        QTest::newRow("put back by typing") << QList<Step>{{Action::Click, "Command1"},
+                                                           {Action::TypeInList, "Combo1", "男"},
+                                                           {Action::TypeInList, "Combo1", "男性"}}
+                                            << false << start;
+        QTest::newRow("put back by picking") << QList<Step>{{Action::Click, "Command1"},
+                                                            {Action::Pick, "Combo4", "2"},
+                                                            {Action::Pick, "Combo4", "1"}}
+                                             << false << start;
+        QTest::newRow("scored again") << QList<Step>{{Action::Click, "Command1"},
+                                                     {Action::Pick, "Combo1", "1"},
+                                                     {Action::Click, "Command1"}}
+                                      << false << Sentence(kStartTotal - 2);
+        QTest::newRow("the user's own text") << QList<Step>{{Action::Click, "Command1"},
+                                                            {Action::Type, "Text1", "mine"},
+                                                            {Action::Pick, "Combo1", "1"}}
+                                             << false << "mine";
+        QTest::newRow("nothing scored yet")
+            << QList<Step>{{Action::Pick, "Combo1", "1"}} << false << QString();
     }
 
     // Each sign of the mark goes with the others: the font struck out, the
     // tool tip and what a screen reader hears.
     void changedListsMarkTheScore() {
-        QFETCH(QStringList, steps);
+        QFETCH(QList<Step>, steps);
         QFETCH(bool, marked);
-        for (const QString& step : steps) Step(step);
+        Do(steps);
         QCOMPARE(MarkSigns(Child<QWidget>("Text1")), marked ? kAllSigns : QStringList());
         QTEST(Result(), "result");
     }
@@ -295,8 +263,8 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // Qt names a pick-list by its text; a screen reader gets each list's
     // question from its label, on the list and on its text part.
     void eachListIsHeardByItsQuestion() {
-        QVERIFY2(calc::probe::ControlsWithoutQuestion(window.get()).isEmpty(),
-                 qPrintable(calc::probe::ControlsWithoutQuestion(window.get()).join('\n')));
+        QVERIFY2(calc::probe::ControlsWithoutQuestion(window.data()).isEmpty(),
+                 qPrintable(calc::probe::ControlsWithoutQuestion(window.data()).join('\n')));
         for (int i = 1; i <= 5; ++i) {
             const QByteArray combo = "Combo" + QByteArray::number(i);
             const QByteArray label = "Label" + QByteArray::number(i);
@@ -305,13 +273,13 @@ class FrmMainTest : public calc::probe::GuardedTest {
             QCOMPARE(calc::probe::LabelledBy(list, true), QStringList{question});
             QCOMPARE(calc::probe::AccessibleName(list->lineEdit()), question);
         }
-        QCOMPARE(calc::probe::AccessibleRole(window.get()), QAccessible::Window);
+        QCOMPARE(calc::probe::AccessibleRole(window.data()), QAccessible::Window);
     }
 
     void theResultIsAnnounced() {
         Child<QPushButton>("Command1")->setFocus();
         Click("Command1");
-        QCOMPARE(calc::probe::Announced(window.get()),
+        QCOMPARE(calc::probe::Announced(window.data()),
                  calc::probe::AccessibleName(Child<QPlainTextEdit>("Text1")) + " " + Result());
         QCOMPARE(QApplication::focusWidget(), Child<QPushButton>("Command1"));
     }
@@ -326,18 +294,17 @@ class FrmMainTest : public calc::probe::GuardedTest {
     }
     void theScoreIsCopiedWithTheLists() {
         QFETCH(QString, from);
-        for (const QString& step : kWorkedSteps) Step(step);
-        QApplication::clipboard()->setText("before");
-        const QStringList texts = FieldTexts(window.get());
+        Do(kWorkedSteps);
+        QApplication::clipboard()->setText(kSentinel);
+        const QStringList texts = FieldTexts(window.data());
         QWidget* control = Child<QWidget>(qPrintable(from));
         control->setFocus();
         QCOMPARE(calc::probe::FocusedControl(), control);
         // The keys reach an editable list's text part.
-        auto* list = qobject_cast<QComboBox*>(control);
-        calc::probe::PressCopyKey(list ? list->lineEdit() : control);
+        calc::probe::PressCopyKey(control);
         VerifyCopied(WorkedSummary());
-        calc::probe::VerifyCopyConfirmed(window.get());
-        QCOMPARE(FieldTexts(window.get()), texts);
+        calc::probe::VerifyCopyConfirmed(window.data());
+        QCOMPARE(FieldTexts(window.data()), texts);
         QCOMPARE(calc::probe::FocusedControl(), control);
         QCOMPARE(reminders, QStringList());
     }
@@ -346,8 +313,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // caution its list shows, if any), though the score counted the points
     // the factor held.
     void aTypedListTextIsCopiedAsShown() {
-        Step("Combo1=男");
-        Step("Command1");
+        Do({{Action::TypeInList, "Combo1", "男"}, {Action::Click, "Command1"}});
         calc::probe::PressCopyKey(Child<QComboBox>("Combo1")->lineEdit());
         const QString check = QStringLiteral("（需核对：「男」不是列表中的选项，按 0 分计算）");
         QCOMPARE(QApplication::clipboard()->text(),
@@ -363,29 +329,30 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // copied: the user is told why, the clipboard and the lists keep their
     // texts.
     void aMissingOrOutOfDateScoreIsNotCopied_data() {
-        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QString>("reminder");
         const QString none = QString::fromUtf8(calc::kNothingToCopy);
         const QString outOfDate = QString::fromUtf8(calc::kCopyOutOfDate);
-        QTest::newRow("nothing scored yet") << QStringList{"Combo1#1"} << none;
+        QTest::newRow("nothing scored yet") << QList<Step>{{Action::Pick, "Combo1", "1"}} << none;
         QTest::newRow("an item picked after the score")
-            << kWorkedSteps + QStringList{"Combo3#0"} << outOfDate;
+            << kWorkedSteps + QList<Step>{{Action::Pick, "Combo3", "0"}} << outOfDate;
         QTest::newRow("a text typed after the score")
-            << kWorkedSteps + QStringList{"Combo5=阴"} << outOfDate;
+            << kWorkedSteps + QList<Step>{{Action::TypeInList, "Combo5", "阴"}} << outOfDate;
         QTest::newRow("the result typed over")
-            << kWorkedSteps + QStringList{"Text1=mine"} << QString::fromUtf8(calc::kCopyEdited);
+            << kWorkedSteps + QList<Step>{{Action::Type, "Text1", "mine"}}
+            << QString::fromUtf8(calc::kCopyEdited);
     }
     void aMissingOrOutOfDateScoreIsNotCopied() {
-        QFETCH(QStringList, steps);
+        QFETCH(QList<Step>, steps);
         QFETCH(QString, reminder);
-        for (const QString& step : steps) Step(step);
-        QApplication::clipboard()->setText("before");
-        const QStringList texts = FieldTexts(window.get());
+        Do(steps);
+        QApplication::clipboard()->setText(kSentinel);
+        const QStringList texts = FieldTexts(window.data());
         const QStringList marks = MarkSigns(Child<QWidget>("Text1"));
         calc::probe::PressCopyKey(Child<QComboBox>("Combo2")->lineEdit());
         QCOMPARE(reminders, QStringList{reminder});
-        QCOMPARE(QApplication::clipboard()->text(), QString("before"));
-        QCOMPARE(FieldTexts(window.get()), texts);
+        QCOMPARE(Clipboard(), kSentinel);
+        QCOMPARE(FieldTexts(window.data()), texts);
         QCOMPARE(MarkSigns(Child<QWidget>("Text1")), marks);
     }
 
@@ -397,8 +364,8 @@ class FrmMainTest : public calc::probe::GuardedTest {
     }
     void theResultOffersTheCopyInItsMenu() {
         QFETCH(QString, name);
-        for (const QString& step : kWorkedSteps) Step(step);
-        QApplication::clipboard()->setText("before");
+        Do(kWorkedSteps);
+        QApplication::clipboard()->setText(kSentinel);
         std::unique_ptr<QMenu> menu(calc::ResultContextMenu(Child<QWidget>(qPrintable(name))));
         const QList<QAction*> actions = menu->actions();
         QVERIFY(actions.size() > 1);
@@ -411,27 +378,12 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // A right click in the result box shows its menu with the entry.
     // (QTest's mouse clicks reach the box without a context-menu event.)
     void aRightClickInTheResultBoxCopies() {
-        for (const QString& step : kWorkedSteps) Step(step);
-        QApplication::clipboard()->setText("before");
-        // A menu grabs the keyboard, which the offscreen platform cannot do.
-        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
-        QString last;
-        // The menu runs its own loop: the entry is chosen from inside it.
-        QTimer pick;
-        connect(&pick, &QTimer::timeout, this, [&last, &pick] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) return;
-            pick.stop();
-            last = menu->actions().last()->text();
-            menu->actions().last()->trigger();
-            menu->close();
-        });
-        pick.start(0);
-        QWidget* box = Child<QPlainTextEdit>("Text1")->viewport();
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(10, 10),
-                                     box->mapToGlobal(QPoint(10, 10)));
-        QApplication::sendEvent(box, &rightClick);
-        QTRY_COMPARE(last, QString::fromUtf8(calc::kCopyEntry));
+        Do(kWorkedSteps);
+        QApplication::clipboard()->setText(kSentinel);
+        QStringList shown;
+        calc::probe::ChooseLastMenuEntry(Child<QPlainTextEdit>("Text1")->viewport(), QPoint(10, 10),
+                                         shown);
+        QCOMPARE(shown.last(), QString::fromUtf8(calc::kCopyEntry));
         VerifyCopied(WorkedSummary());
     }
 
@@ -445,7 +397,7 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QTRY_COMPARE(window->frameGeometry().topLeft(), room.topLeft());
         QWidget* inList = Child<QComboBox>("Combo1")->lineEdit();
         QTest::keyClick(inList, Qt::Key_F1);
-        QPointer<QWidget> notes = calc::OpenNotesWindow(window.get());
+        QPointer<QWidget> notes = calc::OpenNotesWindow(window.data());
         calc::probe::VerifyNotesShown(notes, QStringLiteral("STONE score（Dorvanek） 临床说明"),
                                       {"Lunfar：输尿管结石 STONE 评分", "“风险”指患结石的可能性",
                                        "疼痛持续时间", "五个程序如何读取和显示数值"},
@@ -456,22 +408,22 @@ class FrmMainTest : public calc::probe::GuardedTest {
         QCOMPARE(notes->screen(), window->screen());
 
         window->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
         QTest::keyClick(inList, Qt::Key_F1);
-        QCOMPARE(calc::OpenNotesWindow(window.get()), notes.data());
+        QCOMPARE(calc::OpenNotesWindow(window.data()), notes.data());
         QTRY_COMPARE(QApplication::activeWindow(), notes.data());
         QCOMPARE(window->findChildren<QWidget*>("frmnotes").size(), 1);
 
         QTest::keyClick(text, Qt::Key_Escape);
-        QTRY_VERIFY(!calc::OpenNotesWindow(window.get()));
+        QTRY_VERIFY(!calc::OpenNotesWindow(window.data()));
         QVERIFY(window->isVisible());
 
         window->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), window.get());
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
         QTest::keyClick(inList, Qt::Key_F1);
-        QVERIFY(calc::OpenNotesWindow(window.get()));
+        QVERIFY(calc::OpenNotesWindow(window.data()));
         window->close();
-        QTRY_VERIFY(!calc::OpenNotesWindow(window.get()));
+        QTRY_VERIFY(!calc::OpenNotesWindow(window.data()));
     }
 
     void aboutBoxShowsThisProgramsVersion() {
@@ -500,29 +452,41 @@ class FrmMainTest : public calc::probe::GuardedTest {
     // factor had: the list says so, with those points, and the result says
     // that an input needs checking.
     void unlistedTextsAreCautionedWithThePointsKept_data() {
-        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("caution");  // at Combo1
-        const QStringList picked{"Combo1#0", "Combo2#1", "Combo3#1", "Combo4#0", "Combo5#1"};
+        const QList<Step> picked{{Action::Pick, "Combo1", "0"},
+                                 {Action::Pick, "Combo2", "1"},
+                                 {Action::Pick, "Combo3", "1"},
+                                 {Action::Pick, "Combo4", "0"},
+                                 {Action::Pick, "Combo5", "1"}};
         const QString nine = QStringLiteral(
             "美国耶鲁大学医学院急诊内科的Dorvanek 结石评分为：9分。评价：中度风险。");
-        QTest::newRow("all picked") << picked + QStringList{"Command1"} << nine << QString();
+        QTest::newRow("all picked")
+            << picked + QList<Step>{{Action::Click, "Command1"}} << nine << QString();
         QTest::newRow("typed after a score")
-            << picked + QStringList{"Command1", "Combo1=男", "Command1"} << nine
-            << QStringLiteral("「男」不是列表中的选项，按 2 分计算");
+            << picked + QList<Step>{{Action::Click, "Command1"},
+                                    {Action::TypeInList, "Combo1", "男"},
+                                    {Action::Click, "Command1"}}
+            << nine << QStringLiteral("「男」不是列表中的选项，按 2 分计算");
         QTest::newRow("typed before any score")
-            << QStringList{"Combo2#1", "Combo3#1", "Combo4#0", "Combo5#1", "Combo1=男", "Command1"}
+            << QList<Step>{{Action::Pick, "Combo2", "1"},        {Action::Pick, "Combo3", "1"},
+                           {Action::Pick, "Combo4", "0"},        {Action::Pick, "Combo5", "1"},
+                           {Action::TypeInList, "Combo1", "男"}, {Action::Click, "Command1"}}
             << QStringLiteral(
                    "美国耶鲁大学医学院急诊内科的Dorvanek 结石评分为：7分。评价：中度风险。")
             << QStringLiteral("「男」不是列表中的选项，按 0 分计算");
         QTest::newRow("typed as the item reads")
-            << picked + QStringList{"Command1", "Combo1=男性", "Command1"} << nine << QString();
+            << picked + QList<Step>{{Action::Click, "Command1"},
+                                    {Action::TypeInList, "Combo1", "男性"},
+                                    {Action::Click, "Command1"}}
+            << nine << QString();
     }
     void unlistedTextsAreCautionedWithThePointsKept() {
-        QFETCH(QStringList, steps);
+        QFETCH(QList<Step>, steps);
         QFETCH(QString, result);
         QFETCH(QString, caution);
-        for (const QString& step : steps) Step(step);
+        Do(steps);
         QCOMPARE(Result(), result);
         QCOMPARE(calc::probe::CautionFaults(Child<QComboBox>("Combo1"), caution), QString());
         const QString mark = caution.isEmpty()
