@@ -90,7 +90,13 @@ class AccessibilityTest : public calc::probe::GuardedTest {
         combo->setEditText("男性");
         label->setBuddy(combo);
         calc::NameFieldsAfterTheirLabels(&form);
+#ifdef Q_OS_WIN
+        // Windows names a pick-list by its label and reads its text as its value.
+        QCOMPARE(calc::probe::AccessibleName(combo), QString("性别"));
+#else
         QCOMPARE(calc::probe::AccessibleName(combo), QString("男性"));
+#endif
+        QCOMPARE(calc::probe::Accessible(combo)->text(QAccessible::Value), QString("男性"));
         QCOMPARE(calc::probe::LabelledBy(combo), QStringList{"性别"});
         QCOMPARE(calc::probe::AccessibleName(combo->lineEdit()), QString("性别"));
         QVERIFY2(calc::probe::ControlsWithoutQuestion(&form).isEmpty(),

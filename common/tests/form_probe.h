@@ -219,7 +219,7 @@ inline QStringList ControlsWithoutQuestion(QWidget* form) {
         const QString value = Accessible(w)->text(QAccessible::Value);
         if (qobject_cast<QComboBox*>(w)) {
             if (LabelledBy(w, true).isEmpty()) {
-                faults << w->objectName() + ": a pick-list named by its text \"" + name + "\"";
+                faults << w->objectName() + ": a pick-list named by its text \"" + value + "\"";
             }
         } else if (!LabelledBy(w).isEmpty()) {
             continue;

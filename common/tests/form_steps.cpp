@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "about_box.h"
+#include "control_text.h"
 #include "field_caution.h"
 #include "number_field.h"
 #include "remind.h"

@@ -142,6 +142,9 @@ class LegibleTextTest : public calc::probe::GuardedTest {
         }
     }
     void latinLettersStandApart() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has the Song face the forms name (SimSun) and no stand-in for it");
+#endif
         QFETCH(double, points);
         const QFont font = Song(points);
         const double least = 0.45 * QFontInfo(font).pixelSize();
@@ -159,8 +162,13 @@ class LegibleTextTest : public calc::probe::GuardedTest {
     // The Latin face takes the width of the Song face's half-width letters,
     // which the forms were laid out for, and the Chinese characters stay
     // the Song face's own.
-    void widthsAndChineseStayTheSongFaces_data() { latinLettersStandApart_data(); }
+    void widthsAndChineseStayTheSongFaces_data() {
+        latinLettersStandApart_data();
+    }
     void widthsAndChineseStayTheSongFaces() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has the Song face the forms name (SimSun) and no stand-in for it");
+#endif
         QFETCH(double, points);
         const QFont font = Song(points);
         QFont song(QStringLiteral("AR PL UMing CN"));
