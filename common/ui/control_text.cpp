@@ -42,6 +42,20 @@ W* As(QWidget* w) {
 // A written field shows its text from the start, as a field filled by a
 // program does: a result wider than its field keeps its leading digits in
 // sight ("100.06…", never "00.061912").
+// The plain and the rich text box hold their text alike.
+template <class Box>
+Kind TextBox() {
+    return {.type = &Box::staticMetaObject,
+            .read = [](const QWidget* w) { return As<Box>(w)->toPlainText(); },
+            .write = [](QWidget* w, const QString& text) { As<Box>(w)->setPlainText(text); },
+            .follow =
+                [](QWidget* w, QObject* receiver, const Changed& changed) {
+                    QObject::connect(As<Box>(w), &Box::textChanged, receiver, changed);
+                },
+            .typedOver = true,
+            .menu = [](QWidget* w) { return As<Box>(w)->createStandardContextMenu(); }};
+}
+
 const Kind kKinds[] = {
     {.type = &QLineEdit::staticMetaObject,
      .read = [](const QWidget* w) { return As<QLineEdit>(w)->text(); },
@@ -68,25 +82,8 @@ const Kind kKinds[] = {
              QObject::connect(As<QComboBox>(w), &QComboBox::currentTextChanged, receiver, changed);
              QObject::connect(As<QComboBox>(w), &QComboBox::editTextChanged, receiver, changed);
          }},
-    {.type = &QPlainTextEdit::staticMetaObject,
-     .read = [](const QWidget* w) { return As<QPlainTextEdit>(w)->toPlainText(); },
-     .write = [](QWidget* w, const QString& text) { As<QPlainTextEdit>(w)->setPlainText(text); },
-     .follow =
-         [](QWidget* w, QObject* receiver, const Changed& changed) {
-             QObject::connect(As<QPlainTextEdit>(w), &QPlainTextEdit::textChanged, receiver,
-                              changed);
-         },
-     .typedOver = true,
-     .menu = [](QWidget* w) { return As<QPlainTextEdit>(w)->createStandardContextMenu(); }},
-    {.type = &QTextEdit::staticMetaObject,
-     .read = [](const QWidget* w) { return As<QTextEdit>(w)->toPlainText(); },
-     .write = [](QWidget* w, const QString& text) { As<QTextEdit>(w)->setPlainText(text); },
-     .follow =
-         [](QWidget* w, QObject* receiver, const Changed& changed) {
-             QObject::connect(As<QTextEdit>(w), &QTextEdit::textChanged, receiver, changed);
-         },
-     .typedOver = true,
-     .menu = [](QWidget* w) { return As<QTextEdit>(w)->createStandardContextMenu(); }},
+    TextBox<QPlainTextEdit>(),
+    TextBox<QTextEdit>(),
     {.type = &QLabel::staticMetaObject,
      .read = [](const QWidget* w) { return As<QLabel>(w)->text(); },
      .write =
