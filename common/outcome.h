@@ -40,7 +40,7 @@ struct Outcome {
     std::optional<Record> record;
 
     // The text the click wrote last into a field, if any.
-    std::optional<std::string> TextOf(const std::string& field) const {
+    std::optional<std::string> WrittenText(const std::string& field) const {
         std::optional<std::string> found;
         for (const FieldWrite& w : writes) {
             if (w.field == field) found = w.text;

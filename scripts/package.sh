@@ -45,6 +45,11 @@ check_package_files() {
             cat "$root/validate.log"
             status=1
         }
+        # Software centres show the release's version: it is the program's.
+        grep -Eq '<release version="[0-9]+\.[0-9]+\.[0-9]+"' "$meta" || {
+            echo "$(basename "$meta"): the release has no version"
+            status=1
+        }
     done
     rm -f "$root/validate.log"
     for desktop in "$root"/usr/share/applications/*.desktop; do

@@ -38,7 +38,7 @@ StoneFactors UpdateStoneFactors(const StoneChoices& c, const StoneFactors& held,
 }
 
 // Moore CL et al.; BMJ, 2014 (the STONE score and its bands).
-const char* StoneBandText(int total) {
+const char* StoneSentenceTail(int total) {
     if (total >= 10) return "分。评价：高风险。";
     if (total >= 6 && total <= 9) return "分。评价：中度风险。";
     return "分。评价：低风险。";
@@ -52,7 +52,7 @@ const char* StoneBandName(int total) {
 
 std::string StoneResultText(int total) {
     return "美国耶鲁大学医学院急诊内科的Dorvanek 结石评分为：" + calc::ResultText(total) +
-           StoneBandText(total);
+           StoneSentenceTail(total);
 }
 
 StoneScore StoneClick(const StoneChoices& choices, const StoneFactors& held) {

@@ -51,8 +51,8 @@ struct StoneChoices {
 StoneFactors UpdateStoneFactors(const StoneChoices& choices, const StoneFactors& held,
                                 std::vector<calc::InputNote>* notes = nullptr);
 
-// The band text that follows the total.
-const char* StoneBandText(int total);
+// The end of the result sentence after the total: "分。评价：高风险。".
+const char* StoneSentenceTail(int total);
 
 // The band's own name ("中度风险"), as the summary for the record gives it.
 const char* StoneBandName(int total);

@@ -410,7 +410,7 @@ class DemoTest : public calc::probe::WindowTest<caphos::Demo> {
         const QString product = Field("Text5")->text();
         const int gauge = Gauge()->value();
         QCOMPARE(product,
-                 calc::FromStd(*caphos::ProductClick("1.6", "2.5").outcome.TextOf("Text5")));
+                 calc::FromStd(*caphos::ProductClick("1.6", "2.5").outcome.WrittenText("Text5")));
         Field("Text5")->setText(kStartText);
         Gauge()->setValue(73);
 
@@ -576,12 +576,13 @@ class DemoTest : public calc::probe::WindowTest<caphos::Demo> {
             caphos::CorrectedCalciumClick(calc::ToStd(texts[2]), calc::ToStd(texts[3]));
         Click("CmdMultiply");
         Click("CmdCorrect");
-        QCOMPARE(Field("Text5")->text(),
-                 calc::FromStd(product.outcome.TextOf("Text5").value_or(calc::ToStd(kStartText))));
+        QCOMPARE(
+            Field("Text5")->text(),
+            calc::FromStd(product.outcome.WrittenText("Text5").value_or(calc::ToStd(kStartText))));
         QCOMPARE(Gauge()->value(),
                  std::clamp(product.gauge.value_or(0), Gauge()->minimum(), Gauge()->maximum()));
         QCOMPARE(Field("Text6")->text(),
-                 calc::FromStd(corrected.TextOf("Text6").value_or(calc::ToStd(kStartText))));
+                 calc::FromStd(corrected.WrittenText("Text6").value_or(calc::ToStd(kStartText))));
         const qsizetype failed = (product.outcome.failed ? 1 : 0) + (corrected.failed ? 1 : 0);
         QCOMPARE(reminders, QStringList(failed, QString::fromUtf8(calc::kCalcFailedText)));
         // Once read, a start-up text is checked as a typed one is.

@@ -31,7 +31,7 @@ TEST(GuardClick, PassesRemindersAndWritesThrough) {
         o.writes.push_back({"Text4", "2.5"});
     });
     EXPECT_FALSE(written.failed);
-    EXPECT_EQ(written.TextOf("Text4"), "2.5");
+    EXPECT_EQ(written.WrittenText("Text4"), "2.5");
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ namespace calc::probe {
 inline QDateTime ProbeClickTime() {
     return QDateTime(QDate(2026, 3, 5), QTime(9, 7, 30));
 }
-inline constexpr const char* kProbeClickTime = "计算时间：2026-03-05 09:07";
 
 // The application as the window tests need it: the programs' own start-up,
 // a run that goes on when the last window closes (the tests close it many

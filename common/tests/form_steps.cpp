@@ -130,7 +130,7 @@ void FormTest::TypeInList(const char* list, const QString& text) {
     TypeInto(Child<QComboBox>(list), text);
 }
 
-void FormTest::RetypeThroughInputMethod(const char* control, const QString& ascii) {
+void FormTest::RetypeWidenedThroughInputMethod(const char* control, const QString& ascii) {
     const QString wide = Widened(ascii, true);
     if (auto* list = qobject_cast<QComboBox*>(Child<QWidget>(control))) {
         list->clearEditText();
@@ -153,7 +153,7 @@ void FormTest::Do(const Step& step) {
             Type(step.control, text);
             break;
         case Action::InputMethod:
-            RetypeThroughInputMethod(step.control, text);
+            RetypeWidenedThroughInputMethod(step.control, text);
             break;
         case Action::Click:
             Click(step.control);

@@ -113,7 +113,7 @@ class FormTest : public GuardedTest {
     void Click(const char* control);
     void Pick(const char* list, int item);
     void TypeInList(const char* list, const QString& text);
-    void RetypeThroughInputMethod(const char* control, const QString& ascii);
+    void RetypeWidenedThroughInputMethod(const char* control, const QString& ascii);
     void PressCopy(QWidget* control);
     void PressCopy(const char* control) { PressCopy(Child<QWidget>(control)); }
     void Do(const Step& step);

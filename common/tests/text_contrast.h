@@ -55,7 +55,7 @@ struct ShownText {
 
 // The text a control draws itself; nothing for a control that draws none
 // (the line edit of a pick-list stands for it).
-inline std::optional<ShownText> TextOf(QWidget* w) {
+inline std::optional<ShownText> ShownTextOf(QWidget* w) {
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (!label->pixmap().isNull()) return std::nullopt;
         return ShownText{label->text(), [label](const QString& t) { label->setText(t); }, true};
@@ -107,7 +107,7 @@ inline QRect ShownRect(QWidget* w) {
 // colours). 1 for a text that cannot be seen; nothing for a control that
 // shows no text.
 inline std::optional<double> TextContrast(QWidget* w) {
-    std::optional<ShownText> shown = TextOf(w);
+    std::optional<ShownText> shown = ShownTextOf(w);
     if (!shown || !w->isVisible()) return std::nullopt;
     if (shown->text.isEmpty() && !shown->sampleWhenEmpty) return std::nullopt;
     const QRect rect = ShownRect(w);

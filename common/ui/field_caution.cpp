@@ -32,7 +32,7 @@ class FieldCaution : public QObject {
         return found;
     }
 
-    void SetRange(RangeOf range, const QList<QWidget*>& follows) {
+    void SetRange(CurrentRange range, const QList<QWidget*>& follows) {
         range_ = std::move(range);
         for (QWidget* w : follows) Follow(w);
         Update();
@@ -100,7 +100,7 @@ class FieldCaution : public QObject {
     }
 
     QWidget* field_;
-    RangeOf range_;
+    CurrentRange range_;
     QString start_;
     QPalette own_;
     QString note_;
@@ -112,7 +112,7 @@ class FieldCaution : public QObject {
 
 }  // namespace
 
-void CautionByRange(QWidget* field, RangeOf range, const QList<QWidget*>& follows) {
+void CautionByRange(QWidget* field, CurrentRange range, const QList<QWidget*>& follows) {
     FieldCaution::Of(field, true)->SetRange(std::move(range), follows);
 }
 

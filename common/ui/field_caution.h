@@ -22,13 +22,13 @@ inline constexpr unsigned kCautionRgb = 0xFFE7B3;
 
 // The range a field is checked against now; none for no check (a unit text
 // that names no unit, say).
-using RangeOf = std::function<const PlausibleRange*()>;
+using CurrentRange = std::function<const PlausibleRange*()>;
 
 // Checks the field (a line edit) against the range whenever its text, its
 // enabled state or any of `follows` (a unit list) changes. The form's own
 // start-up text is taken as a placeholder and not checked, until a click
 // has read it.
-void CautionByRange(QWidget* field, RangeOf range, const QList<QWidget*>& follows = {});
+void CautionByRange(QWidget* field, CurrentRange range, const QList<QWidget*>& follows = {});
 
 // A click read the field (its start-up text now counts as a value).
 void MarkRead(QWidget* field);

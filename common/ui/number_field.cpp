@@ -28,7 +28,7 @@ void FoldWideInput(QLineEdit* field) {
     field->setValidator(new WideFormFolder(field));
 }
 
-void SetUpNumberField(QLineEdit* field, RangeOf range, const QList<QWidget*>& follows) {
+void SetUpNumberField(QLineEdit* field, CurrentRange range, const QList<QWidget*>& follows) {
     FoldWideInput(field);
     CautionByRange(field, std::move(range), follows);
 }

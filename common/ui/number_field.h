@@ -24,7 +24,7 @@ void FoldWideInput(QLineEdit* field);
 
 // Folding and a caution by the range, checked again whenever the text, the
 // field's enabled state or any of `follows` (a unit list) changes.
-void SetUpNumberField(QLineEdit* field, RangeOf range, const QList<QWidget*>& follows = {});
+void SetUpNumberField(QLineEdit* field, CurrentRange range, const QList<QWidget*>& follows = {});
 void SetUpNumberField(QLineEdit* field, const PlausibleRange& range);
 
 // SetUpNumberField for each field of the table found in the form.

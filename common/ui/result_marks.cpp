@@ -17,7 +17,7 @@ const char* const kMarked = "calcOutOfDate";
 ClickClock clickClock = nullptr;
 const char* const kToolTipBefore = "calcToolTipBeforeMark";
 const char* const kResultWatched = "calcResultWatched";
-const char* const kNeedsCheck = "calcNeedsCheck";
+const char* const kNeedsCheckProperty = "calcNeedsCheck";
 const char* const kToolTipBeforeCheck = "calcToolTipBeforeCheck";
 const char* const kPaletteBeforeCheck = "calcPaletteBeforeCheck";
 const char* const kAutoFillBeforeCheck = "calcAutoFillBeforeCheck";
@@ -103,7 +103,8 @@ void ResultMarks::Apply(const ClickInputs& read, const Outcome& outcome,
                         clickClock ? clickClock() : QDateTime::currentDateTime()};
     for (const FieldWrite& w : outcome.writes) {
         if (auto* field = form_->findChild<QWidget*>(FromStd(w.field))) {
-            results_.insert(field, Result{reading, FromStd(*outcome.TextOf(w.field)), needsCheck});
+            results_.insert(field,
+                            Result{reading, FromStd(*outcome.WrittenText(w.field)), needsCheck});
             WatchResult(field);
             if (!latest.written.contains(field)) latest.written << field;
         }
@@ -191,7 +192,7 @@ void MarkOutOfDate(QWidget* field, bool outOfDate) {
 }
 
 QString NeedsCheckOf(const QWidget* field) {
-    return field->property(kNeedsCheck).toString();
+    return field->property(kNeedsCheckProperty).toString();
 }
 
 void MarkNeedsCheck(QWidget* field, const QString& text) {
@@ -201,7 +202,7 @@ void MarkNeedsCheck(QWidget* field, const QString& text) {
     const bool outOfDate = IsOutOfDate(field);
     if (outOfDate) MarkOutOfDate(field, false);
 
-    field->setProperty(kNeedsCheck, text);
+    field->setProperty(kNeedsCheckProperty, text);
     if (field->metaObject()->indexOfProperty("NeedsCheck") >= 0) {
         field->setProperty("NeedsCheck", !text.isEmpty());
     }

@@ -132,9 +132,9 @@ TEST(Das28Click, StopsWithoutWriting) {
 
 TEST(Das28Click, ReadsOnlyTheChosenMarker) {
     // CRP chosen: a nonsensical ESR is ignored, and the reverse.
-    EXPECT_EQ(Das28Click(Fields(Marker::Crp, "1", "1", "5", "abc")).TextOf("Text4"),
+    EXPECT_EQ(Das28Click(Fields(Marker::Crp, "1", "1", "5", "abc")).WrittenText("Text4"),
               "2.78353674981431");
-    EXPECT_EQ(Das28Click(Fields(Marker::Esr, "2", "1", "10", "")).TextOf("Text4"),
+    EXPECT_EQ(Das28Click(Fields(Marker::Esr, "2", "1", "10", "")).WrittenText("Text4"),
               "3.05847069282675");
 }
 

@@ -48,7 +48,7 @@ const calc::PlausibleRange& RangeOf(const QString& field) {
 QString ScoreOf(const char* tender, const char* swollen, das28::Marker marker, const char* value) {
     das28::Das28Fields fields{tender, swollen, "", "", marker};
     (marker == das28::Marker::Esr ? fields.text3 : fields.text5) = value;
-    return calc::FromStd(das28::Das28Click(fields).TextOf("Text4").value());
+    return calc::FromStd(das28::Das28Click(fields).WrittenText("Text4").value());
 }
 
 using calc::probe::Action;
@@ -397,9 +397,10 @@ class FrmMainTest : public calc::probe::WindowTest<das28::FrmMain> {
         }
         const calc::Outcome outcome = das28::Das28Click(fields);
         Click("CmdOperation");
-        QCOMPARE(Field("Text4")->text(), calc::FromStd(outcome.TextOf("Text4").value_or("")));
-        QCOMPARE(Band(),
-                 outcome.TextOf("Label6") ? calc::FromStd(*outcome.TextOf("Label6")) : kStartBand);
+        QCOMPARE(Field("Text4")->text(), calc::FromStd(outcome.WrittenText("Text4").value_or("")));
+        QCOMPARE(Band(), outcome.WrittenText("Label6")
+                             ? calc::FromStd(*outcome.WrittenText("Label6"))
+                             : kStartBand);
         QStringList expectedReminders;
         if (outcome.reminder) {
             expectedReminders << calc::FromStd(*outcome.reminder);

@@ -143,8 +143,8 @@ class FrmMainTest : public calc::probe::WindowTest<pneumonia::frmmain> {
         return calc::probe::MarkFaults(results, marked);
     }
 
-    static const calc::PlausibleRange* RangeOf(const QString& field) {
-        return &calc::probe::RangeOf(pneumonia::kPlausibleRanges, field);
+    static const calc::PlausibleRange& RangeOf(const QString& field) {
+        return calc::probe::RangeOf(pneumonia::kPlausibleRanges, field);
     }
     // Where a field's caution differs from `expected` (none: no caution).
     QString CautionFaults(const char* name, const std::optional<std::string>& expected) {
@@ -336,7 +336,7 @@ class FrmMainTest : public calc::probe::WindowTest<pneumonia::frmmain> {
         unfolded.combo1 = pneumonia::kMale;
         for (const auto& [name, text] : kNormalAtBirthTexts) CoreText(unfolded, name) = text;
         CoreText(unfolded, field) = calc::ToStd(typed);
-        QCOMPARE(QString::fromStdString(*pneumonia::PneumoniaClick(unfolded).TextOf("Label1")),
+        QCOMPARE(QString::fromStdString(*pneumonia::PneumoniaClick(unfolded).WrittenText("Label1")),
                  unfoldedTotal);
     }
 
@@ -414,8 +414,7 @@ class FrmMainTest : public calc::probe::WindowTest<pneumonia::frmmain> {
 
     void rangeEdgesAndJustOutside() {
         QFETCH(QString, field);
-        const calc::PlausibleRange* range = RangeOf(field);
-        QVERIFY(range);
+        const calc::PlausibleRange* range = &RangeOf(field);
         const std::pair<double, bool> values[] = {{range->low, false},
                                                   {range->high, false},
                                                   {range->low - 0.01, true},
@@ -457,7 +456,7 @@ class FrmMainTest : public calc::probe::WindowTest<pneumonia::frmmain> {
         QFETCH(bool, hinted);
         Type(qPrintable(field), qPrintable(text));
         const std::optional<std::string> caution =
-            calc::CautionText(*RangeOf(field), calc::ToStd(text));
+            calc::CautionText(RangeOf(field), calc::ToStd(text));
         QVERIFY(caution);
         const QString faults = CautionFaults(qPrintable(field), caution);
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
@@ -504,8 +503,8 @@ class FrmMainTest : public calc::probe::WindowTest<pneumonia::frmmain> {
         }
         const calc::Outcome expected = pneumonia::PneumoniaClick(f);
         Click("Command1");
-        QCOMPARE(Total(), QString::fromStdString(*expected.TextOf("Label1")));
-        QCOMPARE(ClassText(), QString::fromStdString(*expected.TextOf("Text11")));
+        QCOMPARE(Total(), QString::fromStdString(*expected.WrittenText("Label1")));
+        QCOMPARE(ClassText(), QString::fromStdString(*expected.WrittenText("Text11")));
         QCOMPARE(reminders, QStringList());
         calc::SetRemindHook({});
         QCOMPARE(calc::probe::VisibleWindows(), QStringList{window->objectName()});
@@ -763,7 +762,7 @@ class FrmMainTest : public calc::probe::WindowTest<pneumonia::frmmain> {
         QTest::newRow("unlisted sex")
             << "Combo1" << QStringLiteral("男") << false << "30分" << QStringLiteral("性别")
             << QStringLiteral("「男」不是列表中的选项，按「女性」计算");
-        const calc::PlausibleRange* temperature = RangeOf(QStringLiteral("Text4"));
+        const calc::PlausibleRange* temperature = &RangeOf(QStringLiteral("Text4"));
         QTest::newRow("typed out of range")
             << "Text4"
             << "101" << false << "55分" << QStringLiteral("体温")

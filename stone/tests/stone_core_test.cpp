@@ -13,10 +13,10 @@ namespace {
 using calc::test::CheckedRanges;
 using calc::test::ExpectNotesListTheRanges;
 
-using stone::StoneBandText;
 using stone::StoneChoices;
 using stone::StoneClick;
 using stone::StoneFactors;
+using stone::StoneSentenceTail;
 
 constexpr const char* kPrefix = "美国耶鲁大学医学院急诊内科的Dorvanek 结石评分为：";
 constexpr const char* kHigh = "分。评价：高风险。";
@@ -80,10 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{
             "total 10", {"男性", "<6小时", "非黑色人种", "呕吐", "阴性"}, Sentence(10, kHigh)}));
 
-TEST(StoneBandText, BandEdges) {
+TEST(StoneSentenceTail, BandEdges) {
     const std::pair<int, const char*> cases[] = {{0, kLow},      {5, kLow},   {6, kModerate},
                                                  {9, kModerate}, {10, kHigh}, {13, kHigh}};
-    for (const auto& [total, band] : cases) EXPECT_STREQ(StoneBandText(total), band) << total;
+    for (const auto& [total, band] : cases) EXPECT_STREQ(StoneSentenceTail(total), band) << total;
 }
 
 // A second click after a first one: a text that is no item keeps the points
@@ -107,8 +107,8 @@ TEST_P(StoneRemembers, KeepsThePointsOfTextsThatAreNoItem) {
         c.first ? StoneClick(*c.first, StoneFactors{}).factors : StoneFactors{};
     const stone::StoneScore score = StoneClick(c.second, held);
     EXPECT_EQ(score.factors, c.factors);
-    EXPECT_EQ(score.outcome.TextOf("Text1"),
-              Sentence(c.factors.Total(), StoneBandText(c.factors.Total())));
+    EXPECT_EQ(score.outcome.WrittenText("Text1"),
+              Sentence(c.factors.Total(), StoneSentenceTail(c.factors.Total())));
 }
 
 INSTANTIATE_TEST_SUITE_P(
