@@ -7,7 +7,7 @@ namespace calc {
 
 // A value outside its field's plausible range: "超出常见范围 1～4.5 mmol/L".
 inline constexpr const char* kOutOfRange = "超出常见范围 ";
-// A likely unit slip: "若为 mg/dl：100 mg/dl ≈ 5.56 mmol/l".
+// A likely unit slip: "若为 mg/dL：100 mg/dL ≈ 5.56 mmol/L".
 inline constexpr const char* kIfInOtherUnit = "若为";
 // The close of a range caution.
 inline constexpr const char* kPleaseCheck = "，请核对";

@@ -9,7 +9,7 @@
 namespace calc {
 namespace {
 
-// "若为 mg/dl：100 mg/dl ≈ 5.56 mmol/l", or none where the value read in
+// "若为 mg/dL：100 mg/dL ≈ 5.56 mmol/L", or none where the value read in
 // the other unit would not be plausible either.
 std::optional<std::string> SlipHint(const PlausibleRange& range, double value) {
     if (!(value < range.slipBelow || value > range.slipAbove)) return std::nullopt;

@@ -13,7 +13,7 @@ namespace calc {
 // Another unit a value may have been typed in, and how a value in it reads
 // in the field's unit: (value − minus) × times ÷ per.
 struct OtherUnit {
-    const char* unit = nullptr;  // as the form spells it ("℉", "mg/dl"); none: no hint
+    const char* unit = nullptr;  // as the form spells it ("℉", "mg/dL"); none: no hint
     double times = 1;
     double per = 1;
     double minus = 0;
@@ -31,7 +31,7 @@ struct PlausibleRange {
     // have been typed in the other unit. The caution then gives the value
     // in the field's unit, where that lies within the range. An edge may
     // lie inside the range: a value there is real but far more often the
-    // other unit (a glucose of 80 reads as 80 mg/dl), so it is asked about.
+    // other unit (a glucose of 80 reads as 80 mg/dL), so it is asked about.
     double slipBelow = -std::numeric_limits<double>::infinity();
     double slipAbove = std::numeric_limits<double>::infinity();
     OtherUnit slip = {};

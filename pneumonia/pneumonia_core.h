@@ -94,17 +94,17 @@ inline constexpr calc::FieldRange kPlausibleRanges[] = {
       .slip = {.unit = "℉", .per = 1.8, .minus = 32}}},
     {"Text5", {20, 300, "次/分", "pulse, physiological limits"}},
     {"Text6", {6.5, 8, "", "arterial pH compatible with life"}},
-    {"Text7", {0.5, 80, "mmol/l", "urea nitrogen, normal to severe uraemia"}},
-    {"Text8", {100, 180, "mmol/l", "serum sodium compatible with life"}},
-    // A glucose above 60 mmol/l is real in a hyperosmolar state but far
-    // more often a value in mg/dl: it is asked about, not called a slip.
+    {"Text7", {0.5, 80, "mmol/L", "urea nitrogen, normal to severe uraemia"}},
+    {"Text8", {100, 180, "mmol/L", "serum sodium compatible with life"}},
+    // A glucose above 60 mmol/L is real in a hyperosmolar state but far
+    // more often a value in mg/dL: it is asked about, not called a slip.
     {"Text9",
      {.low = 1,
       .high = 150,
-      .unit = "mmol/l",
+      .unit = "mmol/L",
       .source = "blood glucose, severe hypoglycaemia to extreme hyperosmolar hyperglycaemia",
       .slipAbove = 60,
-      .slip = {.unit = "mg/dl", .per = 18}}},
+      .slip = {.unit = "mg/dL", .per = 18}}},
     {"Text10",
      {.low = 20,
       .high = 700,

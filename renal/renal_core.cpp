@@ -18,8 +18,8 @@ double ThroughText(double value) {
     return LenientValue(ResultText(value));
 }
 
-constexpr const char* kEgfrUnit = "ml/(min·1.73 m²)";
-constexpr const char* kUmolUnit = "μmol/L";
+constexpr const char* kEgfrUnit = "mL/(min·1.73 m²)";
+constexpr const char* kUmolUnit = kUmolPerL;
 
 Record EgfrRecord(const char* heading, const char* source, std::vector<RecordLine> inputs,
                   double egfr) {
@@ -51,7 +51,7 @@ double CorrectedClearance(double clearance, double area) {
 }
 
 // Cockcroft DW, Gault MH; Nephron, 1976. The factor 88.4 turns the
-// creatinine from umol/l into mg/dl.
+// creatinine from µmol/L into mg/dL.
 double CockcroftGault(double age, double weightKg, double serumCreatinine,
                       std::string_view sexText) {
     const double k = TextEquals(sexText, kMale) ? 72.0 : 85.0;
@@ -170,10 +170,10 @@ Outcome MeasuredClearanceClick(const ClearanceFields& f) {
             kClearanceHeading,
             {InputLine("Text1", "尿肌酐", f.text1, kUmolUnit),
              InputLine("Text2", "血肌酐", f.text2, kUmolUnit),
-             InputLine("Text3", "每分钟尿量", f.text3, "ml/min"),
+             InputLine("Text3", "每分钟尿量", f.text3, "mL/min"),
              InputLine("Text4", "身高", f.text4, "cm"), InputLine("Text5", "体重", f.text5, "kg"),
              InputLine(groupField, "人群", groupCaption)},
-            {ResultLine("内生肌酐清除率", clearance, 1, "ml/min")},
+            {ResultLine("内生肌酐清除率", clearance, 1, "mL/min")},
             kClearanceSource};
 
         // Without height and weight the corrected clearance keeps whatever
@@ -217,7 +217,7 @@ Outcome CockcroftGaultClick(const CockcroftGaultFields& f) {
             {InputLine("Text8", "年龄", f.text8, "岁"), InputLine("Text9", "体重", f.text9, "kg"),
              InputLine("Text10", "血肌酐", f.text10, kUmolUnit),
              InputLine("Combo1", "性别", f.combo1)},
-            {ResultLine("肌酐清除率", estimate, 1, "ml/min")},
+            {ResultLine("肌酐清除率", estimate, 1, "mL/min")},
             kCockcroftGaultSource};
     });
 }
@@ -253,10 +253,11 @@ Outcome DomesticEgfrClick(const DomesticFields& f) {
     return GuardClick([&](Outcome& out) {
         // A unit text that is neither item leaves the creatinine unset; its
         // empty text reads as 0, which no equation accepts.
+        const CreatinineUnit creatinineUnit = CreatinineUnitOf(f.combo2);
         std::string creatinineText;
-        if (TextEquals(f.combo2, kUmolPerL)) {
+        if (creatinineUnit == CreatinineUnit::UmolPerL) {
             creatinineText = ResultText(Divide(ReadLenient(out.notes, "Text19", f.text19), 88.4));
-        } else if (TextEquals(f.combo2, kMgPerDl)) {
+        } else if (creatinineUnit == CreatinineUnit::MgPerDl) {
             creatinineText = ResultText(ReadLenient(out.notes, "Text19", f.text19));
         } else {
             NoteUnlisted(out.notes, "Combo2", f.combo2, kCreatinineUnitItems);
@@ -275,10 +276,10 @@ Outcome DomesticEgfrClick(const DomesticFields& f) {
         const double e = DomesticEgfr(creatinine, age, f.option9, analyser, f.check3);
         out.writes.push_back({"Text17", ResultText(e)});
 
-        // The unit as the list shows it, written as a clinician writes it.
-        std::string unit = f.combo2;
-        if (TextEquals(f.combo2, kUmolPerL)) unit = kUmolUnit;
-        if (TextEquals(f.combo2, kMgPerDl)) unit = "mg/dL";
+        // The unit as its item spells it, whichever spelling was typed.
+        const std::string unit = creatinineUnit == CreatinineUnit::UmolPerL  ? kUmolPerL
+                                 : creatinineUnit == CreatinineUnit::MgPerDl ? kMgPerDl
+                                                                             : f.combo2;
         std::vector<RecordLine> inputs{
             InputLine("Text19", "血肌酐", f.text19, unit),
             InputLine("Text18", "年龄", f.text18, "岁"),
@@ -319,10 +320,25 @@ Outcome CystatinClick(const CystatinFields& f) {
 }
 
 const calc::PlausibleRange* DomesticCreatinineRange(std::string_view unitText) {
-    static constexpr calc::PlausibleRange umol = SerumCreatinineUmol(kUmolPerL);
-    if (calc::TextEquals(unitText, kUmolPerL)) return &umol;
-    if (calc::TextEquals(unitText, kMgPerDl)) return &kSerumCreatinineMgDl;
+    switch (CreatinineUnitOf(unitText)) {
+        case CreatinineUnit::UmolPerL:
+            return &kSerumCreatinineUmol;
+        case CreatinineUnit::MgPerDl:
+            return &kSerumCreatinineMgDl;
+        case CreatinineUnit::Unlisted:
+            break;
+    }
     return nullptr;
+}
+
+CreatinineUnit CreatinineUnitOf(std::string_view text) {
+    if (TextEquals(text, kUmolPerL) || TextEquals(text, kEarlierUmolPerL)) {
+        return CreatinineUnit::UmolPerL;
+    }
+    if (TextEquals(text, kMgPerDl) || TextEquals(text, kEarlierMgPerDl)) {
+        return CreatinineUnit::MgPerDl;
+    }
+    return CreatinineUnit::Unlisted;
 }
 
 }  // namespace renal

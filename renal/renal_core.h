@@ -22,10 +22,19 @@ inline constexpr const char* kDomesticMissingInput = "资料不全,请输入";  
 inline constexpr const char* kSexItems[] = {"男", "女"};
 inline constexpr const char* kMale = kSexItems[0];
 
-// Combo2, the creatinine unit of the domestic panel, in list order.
-inline constexpr const char* kCreatinineUnitItems[] = {"mg/dl", "umol/L"};
+// Combo2, the creatinine unit of the domestic panel, in list order. The
+// list once read "mg/dl" and "umol/L"; a unit typed so still reads as its
+// item (CreatinineUnitOf).
+inline constexpr const char* kCreatinineUnitItems[] = {"mg/dL", "µmol/L"};
 inline constexpr const char* kMgPerDl = kCreatinineUnitItems[0];
 inline constexpr const char* kUmolPerL = kCreatinineUnitItems[1];
+inline constexpr const char* kEarlierMgPerDl = "mg/dl";
+inline constexpr const char* kEarlierUmolPerL = "umol/L";
+
+enum class CreatinineUnit { Unlisted, MgPerDl, UmolPerL };
+// The unit a text of Combo2 names: an item or its earlier spelling, as the
+// design compares texts (exactly).
+CreatinineUnit CreatinineUnitOf(std::string_view text);
 
 // Combo3, the cystatin C formulas, in list order; the first is the start-up text.
 inline constexpr const char* kCystatinFormulaItems[] = {
@@ -48,7 +57,7 @@ inline constexpr const char* kStartAge = "30";          // Text21
 // finite real result (division by zero, a power of zero with a negative or
 // of a negative number with a fractional exponent, overflow).
 
-// Creatinine clearance U x V / P, in ml/min.
+// Creatinine clearance U x V / P, in mL/min.
 double MeasuredClearance(double urineCreatinine, double urineMlPerMinute, double serumCreatinine);
 
 enum class BodyGroup { Child, AdultMale, AdultFemale };
@@ -59,12 +68,12 @@ double BodySurfaceArea(double heightCm, double weightKg, BodyGroup group);
 // The clearance corrected to 1.73 m^2 of body surface.
 double CorrectedClearance(double clearance, double area);
 
-// Creatinine clearance in ml/min from age, weight (kg) and serum creatinine
-// (umol/l); the sex text counts as male only when it is exactly kMale.
+// Creatinine clearance in mL/min from age, weight (kg) and serum creatinine
+// (µmol/L); the sex text counts as male only when it is exactly kMale.
 double CockcroftGault(double age, double weightKg, double serumCreatinine,
                       std::string_view sexText);
 
-// GFR in ml/min per 1.73 m^2; creatinine and urea nitrogen in mg/dl, albumin in g/dl.
+// GFR in mL/min per 1.73 m^2; creatinine and urea nitrogen in mg/dL, albumin in g/dL.
 double MdrdSixVariable(double creatinineMgDl, double age, double ureaNitrogenMgDl,
                        double albuminGDl, bool female, bool black);
 
@@ -74,7 +83,7 @@ enum class Analyser {
     Second,  // Option11: the abbreviated MDRD equation, optionally with the Chinese coefficient
 };
 
-// GFR in ml/min per 1.73 m^2; creatinine in mg/dl. The Chinese coefficient
+// GFR in mL/min per 1.73 m^2; creatinine in mg/dL. The Chinese coefficient
 // counts for the second analyser only.
 double DomesticEgfr(double creatinineMgDl, double age, bool female, Analyser analyser,
                     bool chineseCoefficient);
@@ -97,7 +106,7 @@ std::optional<CystatinFormula> CystatinFormulaOf(std::string_view text);
 // Whether the formula reads creatinine and age besides cystatin C.
 bool UsesCreatinineAndAge(CystatinFormula formula);
 
-// GFR in ml/min per 1.73 m^2; cystatin C in mg/L, creatinine in mg/dl.
+// GFR in mL/min per 1.73 m^2; cystatin C in mg/L, creatinine in mg/dL.
 // The formulas of cystatin C alone ignore creatinine and age.
 double CystatinEquation(CystatinFormula formula, double creatinineMgDl, double cystatin,
                         double age);
@@ -115,9 +124,9 @@ std::optional<double> CystatinEgfr(std::string_view formulaText, std::string_vie
 // (the window then shows calc::kCalcFailedText).
 
 struct ClearanceFields {
-    std::string text1;     // Text1: urine creatinine (umol/l)
-    std::string text2;     // Text2: serum creatinine (umol/l)
-    std::string text3;     // Text3: urine volume per minute (ml)
+    std::string text1;     // Text1: urine creatinine (µmol/L)
+    std::string text2;     // Text2: serum creatinine (µmol/L)
+    std::string text3;     // Text3: urine volume per minute (mL)
     std::string text4;     // Text4: height (cm)
     std::string text5;     // Text5: weight (kg)
     bool option2 = false;  // Option2: child
@@ -133,7 +142,7 @@ calc::Outcome MeasuredClearanceClick(const ClearanceFields& fields);
 struct CockcroftGaultFields {
     std::string text8;           // Text8: age
     std::string text9;           // Text9: weight (kg)
-    std::string text10;          // Text10: serum creatinine (umol/l)
+    std::string text10;          // Text10: serum creatinine (µmol/L)
     std::string combo1 = kMale;  // Combo1: sex text
 };
 
@@ -141,10 +150,10 @@ struct CockcroftGaultFields {
 calc::Outcome CockcroftGaultClick(const CockcroftGaultFields& fields);
 
 struct MdrdFields {
-    std::string text13;   // Text13: serum creatinine (umol/L)
+    std::string text13;   // Text13: serum creatinine (µmol/L)
     std::string text14;   // Text14: age
     std::string text15;   // Text15: blood urea nitrogen (mmol/L)
-    std::string text16;   // Text16: serum albumin (g/l)
+    std::string text16;   // Text16: serum albumin (g/L)
     bool check1 = false;  // Check1: female
     bool check2 = false;  // Check2: black
 };
@@ -169,7 +178,7 @@ calc::Outcome DomesticEgfrClick(const DomesticFields& fields);
 
 struct CystatinFields {
     std::string combo3 = kCystatinFormulaItems[0];  // Combo3: formula text
-    std::string text20 = kStartCreatinine;          // Text20: serum creatinine (umol/L)
+    std::string text20 = kStartCreatinine;          // Text20: serum creatinine (µmol/L)
     std::string text23 = kStartCystatin;            // Text23: cystatin C (mg/L)
     std::string text21 = kStartAge;                 // Text21: age
 };
@@ -232,10 +241,10 @@ inline constexpr MethodName kCystatinNames[] = {
 };
 
 // ---- The plausible values of the number fields, for the window's cautions,
-// one table per panel. The two creatinine ranges match (10 umol/L is about
-// 0.11 mg/dl, 3000 umol/L about 34 mg/dl), and so do their slip edges: a
-// value in umol/L below 10 may be one in mg/dl, one in mg/dl above 35 one in
-// umol/L.
+// one table per panel. The two creatinine ranges match (10 µmol/L is about
+// 0.11 mg/dL, 3000 µmol/L about 34 mg/dL), and so do their slip edges: a
+// value in µmol/L below 10 may be one in mg/dL, one in mg/dL above 35 one in
+// µmol/L.
 
 // The Cockcroft-Gault, MDRD, Chinese and cystatin C equations were made for
 // adults: a younger age gets its own caution.
@@ -249,34 +258,33 @@ inline constexpr calc::PlausibleRange kAdultAgeRange{
 inline constexpr calc::PlausibleRange kWeightRange{
     0.2, 300, "kg", "body weight, extremely preterm newborn to adult"};
 
-// Serum creatinine in umol/L (label spellings differ) and in mg/dl.
-constexpr calc::PlausibleRange SerumCreatinineUmol(const char* unit) {
-    return {.low = 10,
-            .high = 3000,
-            .unit = unit,
-            .source = "serum creatinine, healthy infant to the start of dialysis",
-            .slipBelow = 10,
-            .slip = {.unit = "mg/dl", .times = 88.4}};
-}
+// Serum creatinine in µmol/L and in mg/dL.
+inline constexpr calc::PlausibleRange kSerumCreatinineUmol{
+    .low = 10,
+    .high = 3000,
+    .unit = "µmol/L",
+    .source = "serum creatinine, healthy infant to the start of dialysis",
+    .slipBelow = 10,
+    .slip = {.unit = "mg/dL", .times = 88.4}};
 inline constexpr calc::PlausibleRange kSerumCreatinineMgDl{
     .low = 0.1,
     .high = 35,
-    .unit = "mg/dl",
+    .unit = "mg/dL",
     .source = "serum creatinine, healthy infant to the start of dialysis",
     .slipAbove = 35,
-    .slip = {.unit = "umol/L", .per = 88.4}};
+    .slip = {.unit = "µmol/L", .per = 88.4}};
 
 inline constexpr calc::FieldRange kClearanceRanges[] = {
     // Frame1
-    {"Text1", {300, 40000, "umol/l", "urine creatinine, dilute to concentrated urine"}},
-    {"Text2", SerumCreatinineUmol("umol/l")},
+    {"Text1", {300, 40000, "µmol/L", "urine creatinine, dilute to concentrated urine"}},
+    {"Text2", kSerumCreatinineUmol},
     {"Text3",
      {.low = 0.1,
       .high = 20,
-      .unit = "ml",
+      .unit = "mL",
       .source = "urine flow, oliguria to maximal water diuresis",
       .slipAbove = 100,
-      .slip = {.unit = "ml", .per = 1440, .as = "24小时尿量", .into = "ml/min"}}},
+      .slip = {.unit = "mL", .per = 1440, .as = "24小时尿量", .into = "mL/min"}}},
     {"Text4",
      {.low = 20,
       .high = 230,
@@ -290,20 +298,20 @@ inline constexpr calc::FieldRange kCockcroftGaultRanges[] = {
     // Frame2
     {"Text8", kAdultAgeRange},
     {"Text9", kWeightRange},
-    {"Text10", SerumCreatinineUmol("umol/l")},
+    {"Text10", kSerumCreatinineUmol},
 };
 inline constexpr calc::FieldRange kMdrdRanges[] = {
     // Frame3
-    {"Text13", SerumCreatinineUmol("umol/L")},
+    {"Text13", kSerumCreatinineUmol},
     {"Text14", kAdultAgeRange},
     {"Text15", {0.5, 80, "mmol/L", "urea nitrogen, normal to severe uraemia"}},
     {"Text16",
      {.low = 10,
       .high = 70,
-      .unit = "g/l",
+      .unit = "g/L",
       .source = "serum albumin, severe loss to haemoconcentration",
       .slipBelow = 10,
-      .slip = {.unit = "g/dl", .times = 10}}},
+      .slip = {.unit = "g/dL", .times = 10}}},
 };
 inline constexpr calc::FieldRange kDomesticRanges[] = {
     // Frame4, besides Text19
@@ -311,7 +319,7 @@ inline constexpr calc::FieldRange kDomesticRanges[] = {
 };
 inline constexpr calc::FieldRange kCystatinRanges[] = {
     // Frame6
-    {"Text20", SerumCreatinineUmol("umol/L")},
+    {"Text20", kSerumCreatinineUmol},
     {"Text23", {0.3, 10, "mg/L", "serum cystatin C, normal to advanced renal failure"}},
     {"Text21", kAdultAgeRange},
 };

@@ -17,10 +17,11 @@ check_package_fields() {
     local deb="$1" recommends depends
     depends=$(dpkg-deb --field "$deb" Depends)
     echo "$depends"
-    # The Latin face that keeps the units' l apart from 1.
+    # The Song face the forms are drawn for (their Latin letters and digits
+    # are the programs' own face).
     case ", $depends," in
-    *", fonts-inconsolata,"* | *", fonts-inconsolata ("*) ;;
-    *) echo "the package does not depend on fonts-inconsolata" && return 1 ;;
+    *", fonts-arphic-uming,"* | *", fonts-arphic-uming ("*) ;;
+    *) echo "the package does not depend on fonts-arphic-uming" && return 1 ;;
     esac
     # Chinese typing through fcitx5 needs its Qt 6 front end.
     recommends=$(dpkg-deb --field "$deb" Recommends)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "clinical_notes.h"
+#include "unit_spelling.h"
 
 namespace {
 
@@ -207,6 +208,24 @@ TEST_F(NotesInStep, SharedPartsQuoteTheSameTexts) {
         EXPECT_NE(zh.find((*it)[1].str()), std::string::npos) << (*it)[1].str();
     }
     for (const char* key : {"Ctrl+Shift+C", "F1"}) EXPECT_NE(zh.find(key), std::string::npos);
+}
+
+// Neither document writes litre as an l that reads as a 1, nor "mim": a unit
+// in the text is written as the windows write it. Code spans quote what is
+// typed or what a window once showed (`umol/l`, `ml/mim`), not units.
+TEST_F(NotesInStep, NoUnitReadsAsANumber) {
+    for (const std::string* notes : {&english, &chinese}) {
+        std::istringstream lines(std::regex_replace(*notes, std::regex("`[^`\n]*`"), "``"));
+        std::string line;
+        int number = 0;
+        while (std::getline(lines, line)) {
+            ++number;
+            for (const std::string& slip : calc::probe::LitreSlips(line)) {
+                ADD_FAILURE() << (notes == &english ? "clinical.md:" : "clinical.zh.md:") << number
+                              << ": \"" << slip << "\" in " << line;
+            }
+        }
+    }
 }
 
 }  // namespace

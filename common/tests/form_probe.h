@@ -22,6 +22,7 @@
 #include "field_caution.h"
 #include "program.h"
 #include "result_marks.h"
+#include "unit_spelling.h"
 
 namespace calc::probe {
 
@@ -335,11 +336,14 @@ inline void VerifyCopyConfirmed(QWidget* window) {
     QCOMPARE(Announced(window), QStringLiteral("已复制结果和输入"));
 }
 
+// Whatever it copies writes its units so that none reads as a number.
 inline void PressCopyKey(QWidget* from) {
     if (auto* list = qobject_cast<QComboBox*>(from); list && list->lineEdit()) {
         from = list->lineEdit();
     }
     QTest::keyClick(from, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY2(LitreSlips(copied.toStdString()).empty(), qPrintable(copied));
 }
 
 // The clipboard after a copy: `summary` as plain text, offered first, and

@@ -134,11 +134,15 @@ class LegibleTextTest : public calc::probe::GuardedTest {
 
     // "l1I O0": each pair apart by at least 0.45 of the letter size in
     // whole pixels of ink (the Song face's own Latin letters give l and 1,
-    // and O and 0, as good as alike).
+    // and O and 0, as good as alike), at each size of the forms on screens
+    // of single and double density.
     void latinLettersStandApart_data() {
         QTest::addColumn<double>("points");
-        for (double points : kDesignPoints) {
-            QTest::addRow("%g pt", points) << points;
+        QTest::addColumn<int>("scale");
+        for (int scale : {1, 2}) {
+            for (double points : kDesignPoints) {
+                QTest::addRow("%g pt, scale %d", points, scale) << points << scale;
+            }
         }
     }
     void latinLettersStandApart() {
@@ -146,7 +150,8 @@ class LegibleTextTest : public calc::probe::GuardedTest {
         QSKIP("Windows has the Song face the forms name (SimSun) and no stand-in for it");
 #endif
         QFETCH(double, points);
-        const QFont font = Song(points);
+        QFETCH(int, scale);
+        const QFont font = Song(points * scale);
         const double least = 0.45 * QFontInfo(font).pixelSize();
         const QString shown = QStringLiteral("l1I O0");
         for (const auto& [a, b] : {std::pair{'l', '1'}, {'O', '0'}, {'I', '1'}}) {
@@ -159,11 +164,31 @@ class LegibleTextTest : public calc::probe::GuardedTest {
         }
     }
 
+    // At 9 pt, the smallest text of the forms (12 pixels), an l drawn as a
+    // stem with a flag and a foot differs from the 1 in under 7 pixels of
+    // ink (6.8 with the Latin face the forms had before), and "Glu(mmol/l)"
+    // read as "G1u(mmo1/1)". An l whose tail turns right has a stroke the 1
+    // lacks: 8 pixels apart. Between the two lies the least we accept.
+    void lAndOneApartAtNinePoints() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has the Song face the forms name (SimSun) and no stand-in for it");
+#endif
+        constexpr double kLeastApart = 7.5;  // pixels of ink, at 12 pixels a letter
+        const QFont font = Song(9);
+        QCOMPARE(QFontInfo(font).pixelSize(), 12);
+        const double apart = InkApart(Glyph(font, QLatin1Char('l')), Glyph(font, QLatin1Char('1')));
+        QVERIFY2(apart >= kLeastApart,
+                 qPrintable(QStringLiteral("l and 1 apart by %1 at 9 pt").arg(apart)));
+    }
+
     // The Latin face takes the width of the Song face's half-width letters,
     // which the forms were laid out for, and the Chinese characters stay
     // the Song face's own.
     void widthsAndChineseStayTheSongFaces_data() {
-        latinLettersStandApart_data();
+        QTest::addColumn<double>("points");
+        for (double points : kDesignPoints) {
+            QTest::addRow("%g pt", points) << points;
+        }
     }
     void widthsAndChineseStayTheSongFaces() {
 #ifdef Q_OS_WIN
@@ -175,8 +200,9 @@ class LegibleTextTest : public calc::probe::GuardedTest {
         song.setPointSizeF(points);
         const QFontMetrics fm(font);
         const QFontMetrics songFm(song);
-        for (const char* caption : {"BUN(mmol/l)", "Na+(mmol/l)", "10～70 g/l", "CRP[mg/L]",
-                                    "PaO2(mmHg)", "0123456789.-%"}) {
+        for (const char* caption :
+             {"BUN(mmol/L)", "Na+(mmol/L)", "10～70 g/L", "CRP[mg/L]", "PaO2(mmHg)", "Scr(µmol/L)",
+              "GFR[mL/min/1.73m²]", "0123456789.-%"}) {
             const QString text = QString::fromUtf8(caption);
             QCOMPARE(fm.horizontalAdvance(text), songFm.horizontalAdvance(text));
         }
@@ -185,7 +211,7 @@ class LegibleTextTest : public calc::probe::GuardedTest {
         for (char16_t c = 0x20; c < 0x7F; ++c) {
             QCOMPARE(fm.horizontalAdvance(QChar(c)), songFm.horizontalAdvance(QChar(c)));
         }
-        for (const char* sign : {"°", "²", "×"}) {
+        for (const char* sign : {"°", "²", "×", "µ"}) {
             const QString text = QString::fromUtf8(sign);
             QCOMPARE(fm.horizontalAdvance(text), songFm.horizontalAdvance(text));
         }

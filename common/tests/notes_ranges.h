@@ -28,7 +28,7 @@ struct CheckedRanges {
     std::map<std::string, const PlausibleRange*> byField;
 
     // A range chosen by what a list shows (Kestrane's domestic creatinine
-    // follows its unit list; the notes write "Text19, list shows umol/L"):
+    // follows its unit list; the notes write "Text19, list shows µmol/L"):
     // the field, the list's texts (each must have its row) and the range
     // for a text.
     std::string listField;
@@ -51,7 +51,7 @@ inline std::string ReadNotes() {
     return text.str();
 }
 
-// A range as the notes write it: "20～2000 umol/l".
+// A range as the notes write it: "20～2000 µmol/L".
 inline std::string Written(const PlausibleRange& r) {
     std::string text = ResultText(r.low) + "～" + ResultText(r.high);
     if (*r.unit) text += std::string(" ") + r.unit;
@@ -84,7 +84,7 @@ inline std::string WrittenSlip(const PlausibleRange& r) {
 
 struct Row {
     std::set<std::string> fields;
-    std::string condition;  // "list shows umol/L" for a range chosen by a list
+    std::string condition;  // "list shows µmol/L" for a range chosen by a list
     std::string range;
     std::string slip;
 };

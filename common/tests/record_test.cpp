@@ -62,8 +62,8 @@ TEST(RecordLineTest, WritesUnitsAsAClinicianDoes) {
     EXPECT_EQ(calc::YesNoLine("Check1", "常住养老院", false).text, "否");
     EXPECT_EQ(calc::ResultLine("PSI 评分", 170, 0, "分"),
               (calc::RecordLine{"", "PSI 评分", "170分"}));
-    EXPECT_EQ(calc::ResultLine("eGFR", 79.754, 1, "ml/(min·1.73 m²)").text,
-              "79.8 ml/(min·1.73 m²)");
+    EXPECT_EQ(calc::ResultLine("eGFR", 79.754, 1, "mL/(min·1.73 m²)").text,
+              "79.8 mL/(min·1.73 m²)");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         FoldCase{"7。4", "7.4"}, FoldCase{"\u3000120\u3000", " 120 "},
         // Other ideographic punctuation and Chinese text stay.
         FoldCase{"、", "、"}, FoldCase{"「1」", "「1」"}, FoldCase{"男性", "男性"},
-        FoldCase{"mg/dl", "mg/dl"},
+        FoldCase{"mg/dL", "mg/dL"},
         // Mixed forms, and bytes that are not UTF-8 stay byte for byte.
         FoldCase{"1２.３4", "12.34"}, FoldCase{"\xEF\xBC", "\xEF\xBC"},
         FoldCase{"\xEF\xBC\x11", "\xEF\xBC\x11"}, FoldCase{"\xE3\x80", "\xE3\x80"}));
@@ -81,23 +81,23 @@ constexpr calc::PlausibleRange kTemperature{.low = 15,
 // The slip edge inside the range: a value beyond it is asked about.
 constexpr calc::PlausibleRange kGlucose{.low = 1,
                                         .high = 150,
-                                        .unit = "mmol/l",
+                                        .unit = "mmol/L",
                                         .source = "test",
                                         .slipAbove = 60,
-                                        .slip = {.unit = "mg/dl", .per = 18}};
+                                        .slip = {.unit = "mg/dL", .per = 18}};
 constexpr calc::PlausibleRange kCreatinine{.low = 10,
                                            .high = 3000,
-                                           .unit = "umol/l",
+                                           .unit = "µmol/L",
                                            .source = "test",
                                            .slipBelow = 10,
-                                           .slip = {.unit = "mg/dl", .times = 88.4}};
+                                           .slip = {.unit = "mg/dL", .times = 88.4}};
 constexpr calc::PlausibleRange kUrine{
     .low = 0.1,
     .high = 20,
-    .unit = "ml",
+    .unit = "mL",
     .source = "test",
     .slipAbove = 100,
-    .slip = {.unit = "ml", .per = 1440, .as = "24小时尿量", .into = "ml/min"}};
+    .slip = {.unit = "mL", .per = 1440, .as = "24小时尿量", .into = "mL/min"}};
 constexpr calc::PlausibleRange kAdultAge{
     .low = 18, .high = 120, .unit = "岁", .source = "test", .belowLow = "成人公式"};
 
@@ -154,25 +154,25 @@ INSTANTIATE_TEST_SUITE_P(
         CautionCase{&kTemperature, "15", nullptr},
         // A slip edge inside the range: asked about, not called out of range.
         CautionCase{&kGlucose, "60", nullptr}, CautionCase{&kGlucose, "15", nullptr},
-        CautionCase{&kGlucose, "100", "若为 mg/dl：100 mg/dl ≈ 5.56 mmol/l，请核对"},
-        CautionCase{&kGlucose, "150", "若为 mg/dl：150 mg/dl ≈ 8.33 mmol/l，请核对"},
+        CautionCase{&kGlucose, "100", "若为 mg/dL：100 mg/dL ≈ 5.56 mmol/L，请核对"},
+        CautionCase{&kGlucose, "150", "若为 mg/dL：150 mg/dL ≈ 8.33 mmol/L，请核对"},
         CautionCase{&kGlucose, "2000",
-                    "超出常见范围 1～150 mmol/l；若为 mg/dl：2000 mg/dl ≈ 111 mmol/l，请核对"},
-        CautionCase{&kGlucose, "5000", "超出常见范围 1～150 mmol/l，请核对"},
-        CautionCase{&kGlucose, "0.5", "超出常见范围 1～150 mmol/l，请核对"},
+                    "超出常见范围 1～150 mmol/L；若为 mg/dL：2000 mg/dL ≈ 111 mmol/L，请核对"},
+        CautionCase{&kGlucose, "5000", "超出常见范围 1～150 mmol/L，请核对"},
+        CautionCase{&kGlucose, "0.5", "超出常见范围 1～150 mmol/L，请核对"},
         // A slip below the range; nothing for zero or a negative value.
         CautionCase{&kCreatinine, "1.2",
-                    "超出常见范围 10～3000 umol/l；若为 mg/dl：1.2 mg/dl ≈ 106 umol/l，请核对"},
+                    "超出常见范围 10～3000 µmol/L；若为 mg/dL：1.2 mg/dL ≈ 106 µmol/L，请核对"},
         CautionCase{&kCreatinine, "0.3",
-                    "超出常见范围 10～3000 umol/l；若为 mg/dl：0.3 mg/dl ≈ 26.5 umol/l，请核对"},
-        CautionCase{&kCreatinine, "0.05", "超出常见范围 10～3000 umol/l，请核对"},
-        CautionCase{&kCreatinine, "0", "超出常见范围 10～3000 umol/l，请核对"},
-        CautionCase{&kCreatinine, "-1", "超出常见范围 10～3000 umol/l，请核对"},
-        CautionCase{&kCreatinine, "4.9e-324", "超出常见范围 10～3000 umol/l，请核对"},
+                    "超出常见范围 10～3000 µmol/L；若为 mg/dL：0.3 mg/dL ≈ 26.5 µmol/L，请核对"},
+        CautionCase{&kCreatinine, "0.05", "超出常见范围 10～3000 µmol/L，请核对"},
+        CautionCase{&kCreatinine, "0", "超出常见范围 10～3000 µmol/L，请核对"},
+        CautionCase{&kCreatinine, "-1", "超出常见范围 10～3000 µmol/L，请核对"},
+        CautionCase{&kCreatinine, "4.9e-324", "超出常见范围 10～3000 µmol/L，请核对"},
         // A hint naming more than a unit, into a unit of its own.
         CautionCase{&kUrine, "1500",
-                    "超出常见范围 0.1～20 ml；若为24小时尿量：1500 ml ≈ 1.04 ml/min，请核对"},
-        CautionCase{&kUrine, "50", "超出常见范围 0.1～20 ml，请核对"},
+                    "超出常见范围 0.1～20 mL；若为24小时尿量：1500 mL ≈ 1.04 mL/min，请核对"},
+        CautionCase{&kUrine, "50", "超出常见范围 0.1～20 mL，请核对"},
         // A note in place of the range below it.
         CautionCase{&kAdultAge, "17", "成人公式，请核对"},
         CautionCase{&kAdultAge, "0", "成人公式，请核对"}, CautionCase{&kAdultAge, "18", nullptr},

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -41,11 +42,13 @@ void SetUpProgram(QApplication& app) {
     //
     // AR PL UMing is a Song face with half-width Latin letters, so captions
     // keep the widths they were laid out for. Its "l" is all but its "1"
-    // ("mmo1/1"): Latin letters and digits come from Inconsolata, which has
-    // no Chinese, draws l, 1 and I and O and 0 plainly apart, and is as wide
-    // as the Song face's Latin letters at every size (half the Chinese
-    // width) and as high within a fifth of a pixel at 9 to 12 pt.
-    const QStringList serif{QStringLiteral("Inconsolata"), QStringLiteral("AR PL UMing CN"),
+    // ("mmo1/1"): Latin letters and digits come from our own Calc Latin
+    // (Inconsolata with a tailed "l"), which has no Chinese, draws l, 1 and
+    // I and O and 0 plainly apart down to 9 pt, and is as wide as the Song
+    // face's Latin letters at every size (half the Chinese width) and as
+    // high within a fifth of a pixel at 9 to 12 pt.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/calc-latin.otf"));
+    const QStringList serif{QStringLiteral("Calc Latin"), QStringLiteral("AR PL UMing CN"),
                             QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
                             QStringLiteral("WenQuanYi Zen Hei")};
     QFont::insertSubstitutions(QStringLiteral("宋体"), serif);

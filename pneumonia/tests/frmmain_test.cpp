@@ -404,7 +404,7 @@ class FrmMainTest : public calc::probe::WindowTest<pneumonia::frmmain> {
 
     // The edges of each range are not called out of range; just outside
     // them is, with the range and unit of the core's table. (Glucose at its
-    // high edge is still asked about as a likely value in mg/dl.)
+    // high edge is still asked about as a likely value in mg/dL.)
     void rangeEdgesAndJustOutside_data() {
         QTest::addColumn<QString>("field");
         for (const calc::FieldRange& entry : pneumonia::kPlausibleRanges) {
@@ -441,9 +441,9 @@ class FrmMainTest : public calc::probe::WindowTest<pneumonia::frmmain> {
         };
         row("temperature in Fahrenheit", "Text4", "101", "若为 ℉：101 ℉ ≈ 38.3 ℃", true);
         row("temperature high", "Text4", "46", "若为", false);
-        row("glucose in mg/dl", "Text9", "100", "若为 mg/dl：100 mg/dl ≈ 5.56 mmol/l", true);
-        row("glucose in mg/dl beyond the range", "Text9", "300",
-            "超出常见范围 1～150 mmol/l；若为 mg/dl：300 mg/dl ≈ 16.7 mmol/l", true);
+        row("glucose in mg/dL", "Text9", "100", "若为 mg/dL：100 mg/dL ≈ 5.56 mmol/L", true);
+        row("glucose in mg/dL beyond the range", "Text9", "300",
+            "超出常见范围 1～150 mmol/L；若为 mg/dL：300 mg/dL ≈ 16.7 mmol/L", true);
         row("glucose low", "Text9", "0.5", "若为", false);
         row("PaO2 in kPa", "Text10", "10", "若为 kPa：10 kPa ≈ 75 mmHg", true);
         row("PaO2 high", "Text10", "800", "若为", false);

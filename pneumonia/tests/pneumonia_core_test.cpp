@@ -215,8 +215,8 @@ TEST(PneumoniaClassText, ClassEdgesOnTheUnroundedTotal) {
 }
 
 // The edges of the plausible ranges and the converted values of likely
-// slips. A glucose above 60 mmol/l is asked about without being called out
-// of range (a hyperosmolar state reaches it); one in mg/dl below 60 lies
+// slips. A glucose above 60 mmol/L is asked about without being called out
+// of range (a hyperosmolar state reaches it); one in mg/dL below 60 lies
 // inside the range and gets no caution.
 TEST(PlausibleRanges, EdgesAndTheConvertedValue) {
     const calc::RangeCase cases[] = {
@@ -230,11 +230,11 @@ TEST(PlausibleRanges, EdgesAndTheConvertedValue) {
         {"Text9", "1", nullptr},
         {"Text9", "45", nullptr},
         {"Text9", "60", nullptr},
-        {"Text9", "61", "若为 mg/dl：61 mg/dl ≈ 3.39 mmol/l，请核对"},
-        {"Text9", "70", "若为 mg/dl：70 mg/dl ≈ 3.89 mmol/l，请核对"},
-        {"Text9", "150", "若为 mg/dl：150 mg/dl ≈ 8.33 mmol/l，请核对"},
-        {"Text9", "151", "超出常见范围 1～150 mmol/l；若为 mg/dl：151 mg/dl ≈ 8.39 mmol/l，请核对"},
-        {"Text9", "0.9", "超出常见范围 1～150 mmol/l，请核对"},
+        {"Text9", "61", "若为 mg/dL：61 mg/dL ≈ 3.39 mmol/L，请核对"},
+        {"Text9", "70", "若为 mg/dL：70 mg/dL ≈ 3.89 mmol/L，请核对"},
+        {"Text9", "150", "若为 mg/dL：150 mg/dL ≈ 8.33 mmol/L，请核对"},
+        {"Text9", "151", "超出常见范围 1～150 mmol/L；若为 mg/dL：151 mg/dL ≈ 8.39 mmol/L，请核对"},
+        {"Text9", "0.9", "超出常见范围 1～150 mmol/L，请核对"},
         {"Text10", "20", nullptr},
         {"Text10", "700", nullptr},
         {"Text10", "8", "超出常见范围 20～700 mmHg；若为 kPa：8 kPa ≈ 60 mmHg，请核对"},

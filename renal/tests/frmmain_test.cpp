@@ -243,7 +243,7 @@ class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
         QTest::newRow("sex") << "Option5"
                              << "Combo1" << QStringList{"男", "女"} << QString("男");
         QTest::newRow("unit") << "Option7"
-                              << "Combo2" << QStringList{"mg/dl", "umol/L"} << QString("umol/L");
+                              << "Combo2" << QStringList{"mg/dL", "µmol/L"} << QString("µmol/L");
         const QStringList formulas{"公式1:MDRD和CKD-EPI开发组开发的方程(简化)",
                                    "公式2:MDRD和CKD-EPI开发组开发的方程(女性黑人)",
                                    "公式2:MDRD和CKD-EPI开发组开发的方程(男性黑人)",
@@ -596,7 +596,7 @@ class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
         QTest::newRow("sex") << "Option5"
                              << "Combo1" << QStringLiteral("男") + calc::probe::Widened(" F");
         QTest::newRow("unit") << "Option7"
-                              << "Combo2" << calc::probe::Widened("mg/dl");
+                              << "Combo2" << calc::probe::Widened("mg/dL");
         QTest::newRow("formula") << "Option8"
                                  << "Combo3"
                                  << calc::probe::Widened(
@@ -764,9 +764,9 @@ class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
                 QTest::newRow(entry.field) << method << entry.field << -1;
             }
         }
-        QTest::newRow("Text19 in umol/L") << "Option7"
+        QTest::newRow("Text19 in µmol/L") << "Option7"
                                           << "Text19" << 1;
-        QTest::newRow("Text19 in mg/dl") << "Option7"
+        QTest::newRow("Text19 in mg/dL") << "Option7"
                                          << "Text19" << 0;
     }
 
@@ -806,22 +806,22 @@ class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
             QTest::newRow(name) << method << field << unit << text << QString::fromUtf8(hint)
                                 << hinted;
         };
-        const char* umolLower = "若为 mg/dl：1.2 mg/dl ≈ 106 umol/l";
-        const char* umolUpper = "若为 mg/dl：1.2 mg/dl ≈ 106 umol/L";
+        const char* umolLower = "若为 mg/dL：1.2 mg/dL ≈ 106 µmol/L";
+        const char* umolUpper = "若为 mg/dL：1.2 mg/dL ≈ 106 µmol/L";
         row("Text2 low", "Option1", "Text2", -1, "1.2", umolLower, true);
         row("Text2 high", "Option1", "Text2", -1, "3500", "若为", false);
         row("Text10 low", "Option5", "Text10", -1, "1.2", umolLower, true);
         row("Text13 low", "Option6", "Text13", -1, "1.2", umolUpper, true);
         row("Text20 low", "Option8", "Text20", -1, "1.2", umolUpper, true);
-        row("Text19 umol/L low", "Option7", "Text19", 1, "1.2", umolUpper, true);
-        row("Text19 umol/L high", "Option7", "Text19", 1, "3500", "若为", false);
-        row("Text19 mg/dl high", "Option7", "Text19", 0, "88.4",
-            "若为 umol/L：88.4 umol/L ≈ 1 mg/dl", true);
-        row("Text19 mg/dl low", "Option7", "Text19", 0, "0.05", "若为", false);
-        row("Text16 low", "Option6", "Text16", -1, "4", "若为 g/dl：4 g/dl ≈ 40 g/l", true);
+        row("Text19 µmol/L low", "Option7", "Text19", 1, "1.2", umolUpper, true);
+        row("Text19 µmol/L high", "Option7", "Text19", 1, "3500", "若为", false);
+        row("Text19 mg/dL high", "Option7", "Text19", 0, "88.4",
+            "若为 µmol/L：88.4 µmol/L ≈ 1 mg/dL", true);
+        row("Text19 mg/dL low", "Option7", "Text19", 0, "0.05", "若为", false);
+        row("Text16 low", "Option6", "Text16", -1, "4", "若为 g/dL：4 g/dL ≈ 40 g/L", true);
         row("Text16 high", "Option6", "Text16", -1, "80", "若为", false);
         row("Text3 a day's volume", "Option1", "Text3", -1, "1500",
-            "若为24小时尿量：1500 ml ≈ 1.04 ml/min", true);
+            "若为24小时尿量：1500 mL ≈ 1.04 mL/min", true);
         row("Text3 high", "Option1", "Text3", -1, "50", "若为", false);
         row("Text4 in metres", "Option1", "Text4", -1, "1.7", "若为 m：1.7 m ≈ 170 cm", true);
         row("Text8 a child", "Option5", "Text8", -1, "12", "成人公式", true);
@@ -986,19 +986,19 @@ class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
         QTest::addColumn<QStringList>("summary");
         const QString program = "Kestrane 版本 " + kVersion;
         const QString time = QStringLiteral("计算时间：2026-03-05 09:07");
-        const QString egfr = QStringLiteral(" ml/(min·1.73 m²)");
+        const QString egfr = QStringLiteral(" mL/(min·1.73 m²)");
         QTest::newRow("measured clearance, adult male")
             << kMeasuredClearance << QStringList{"Text1", "Text7", "Command1", "Option1"}
             << QStringList{"内生肌酐清除率（24 小时尿）",
                            program,
                            time,
-                           "尿肌酐：8840 μmol/L",
-                           "血肌酐：88.4 μmol/L",
-                           "每分钟尿量：1 ml/min",
+                           "尿肌酐：8840 µmol/L",
+                           "血肌酐：88.4 µmol/L",
+                           "每分钟尿量：1 mL/min",
                            "身高：170 cm",
                            "体重：70 kg",
                            "人群：成人男性",
-                           "内生肌酐清除率：100.0 ml/min",
+                           "内生肌酐清除率：100.0 mL/min",
                            "体表面积：1.85 m²",
                            "校正内生肌酐清除率：93.5" + egfr,
                            "依据：creatinine clearance U × V / P, corrected to 1.73 m²",
@@ -1014,13 +1014,13 @@ class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
             << QStringList{"内生肌酐清除率（24 小时尿）",
                            program,
                            time,
-                           "尿肌酐：4420 μmol/L",
-                           "血肌酐：88.4 μmol/L",
-                           "每分钟尿量：1 ml/min",
+                           "尿肌酐：4420 µmol/L",
+                           "血肌酐：88.4 µmol/L",
+                           "每分钟尿量：1 mL/min",
                            "身高：未填写",
                            "体重：70 kg",
                            "人群：成人男性",
-                           "内生肌酐清除率：50.0 ml/min",
+                           "内生肌酐清除率：50.0 mL/min",
                            "依据：creatinine clearance U × V / P, corrected to 1.73 m²",
                            "仅供临床参考"};
         QTest::newRow("Cockcroft-Gault, female")
@@ -1032,9 +1032,9 @@ class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
                            time,
                            "年龄：60岁",
                            "体重：70 kg",
-                           "血肌酐：88.4 μmol/L",
+                           "血肌酐：88.4 µmol/L",
                            "性别：女",
-                           "肌酐清除率：65.9 ml/min",
+                           "肌酐清除率：65.9 mL/min",
                            "依据：Cockcroft DW, Gault MH; Nephron, 1976",
                            "仅供临床参考"};
         QTest::newRow("MDRD, female")
@@ -1044,7 +1044,7 @@ class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
             << QStringList{"MDRD eGFR",
                            program,
                            time,
-                           "血肌酐：88.4 μmol/L",
+                           "血肌酐：88.4 µmol/L",
                            "年龄：50岁",
                            "血尿素氮：7.14 mmol/L",
                            "血白蛋白：40 g/L",
@@ -1061,7 +1061,7 @@ class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
             << QStringList{"简化 MDRD eGFR（中国人系数 1.233）",
                            program,
                            time,
-                           "血肌酐：88.4 μmol/L",
+                           "血肌酐：88.4 µmol/L",
                            "年龄：50岁",
                            "性别：女",
                            "肌酐测定：碱性苦味酸动力法BeckmanCX3生化分析仪",
@@ -1096,7 +1096,7 @@ class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
             << QStringList{"中国改良 MDRD eGFR",
                            program,
                            time,
-                           "血肌酐：88.4 μmol/L",
+                           "血肌酐：88.4 µmol/L",
                            "年龄：50岁",
                            "性别：男",
                            "肌酐测定：碱性苦味酸动力法Hatichi生化分析仪",
@@ -1176,13 +1176,13 @@ class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
         Click("Command10");
         PressCopy(Child<QWidget>("Text23"));
         QStringList inputs{"胱抑素 C：2 mg/L"};
-        if (formula != 0 && formula != 5) inputs = {"血肌酐：220 μmol/L", inputs[0], "年龄：30岁"};
+        if (formula != 0 && formula != 5) inputs = {"血肌酐：220 µmol/L", inputs[0], "年龄：30岁"};
         QCOMPARE(
             Clipboard(),
             (QStringList{"胱抑素 C eGFR（" + heading + "）", "Kestrane 版本 " + kVersion,
                          "计算时间：2026-03-05 09:07"} +
              inputs +
-             QStringList{"eGFR：" + egfr + " ml/(min·1.73 m²)", "依据：" + source, "仅供临床参考"})
+             QStringList{"eGFR：" + egfr + " mL/(min·1.73 m²)", "依据：" + source, "仅供临床参考"})
                 .join(QLatin1Char('\n')));
     }
 
@@ -1261,13 +1261,13 @@ class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
         QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("line");
-        const QString egfr = QStringLiteral(" ml/(min·1.73 m²)");
+        const QString egfr = QStringLiteral(" mL/(min·1.73 m²)");
         QTest::newRow("Text6") << kMeasuredClearance << "Text6"
-                               << QStringLiteral("内生肌酐清除率：100.0 ml/min");
+                               << QStringLiteral("内生肌酐清除率：100.0 mL/min");
         QTest::newRow("Text7") << kMeasuredClearance << "Text7"
                                << "校正内生肌酐清除率：93.5" + egfr;
         QTest::newRow("Text11") << kCockcroftGault << "Text11"
-                                << QStringLiteral("肌酐清除率：77.8 ml/min");
+                                << QStringLiteral("肌酐清除率：77.8 mL/min");
         QTest::newRow("Text12") << kMdrd << "Text12"
                                 << "eGFR：79.7" + egfr;
         QTest::newRow("Text17") << kDomestic << "Text17"
@@ -1330,7 +1330,7 @@ class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
         PressCopy(Child<QWidget>("Text8"));
         QStringList lines = Clipboard().split(QLatin1Char('\n'));
         QCOMPARE(lines.value(0), QStringLiteral("Cockcroft-Gault 肌酐清除率"));
-        QVERIFY2(lines.contains("肌酐清除率：77.8 ml/min"), qPrintable(Clipboard()));
+        QVERIFY2(lines.contains("肌酐清除率：77.8 mL/min"), qPrintable(Clipboard()));
         QVERIFY2(lines.contains("依据：" + QString::fromUtf8(renal::kCockcroftGaultSource)),
                  qPrintable(Clipboard()));
 
@@ -1338,7 +1338,7 @@ class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
         PressCopy(Child<QWidget>("Text13"));
         lines = Clipboard().split(QLatin1Char('\n'));
         QCOMPARE(lines.value(0), QStringLiteral("MDRD eGFR"));
-        QVERIFY2(lines.contains(QStringLiteral("eGFR：79.7 ml/(min·1.73 m²)")),
+        QVERIFY2(lines.contains(QStringLiteral("eGFR：79.7 mL/(min·1.73 m²)")),
                  qPrintable(Clipboard()));
         QVERIFY2(!lines.contains("年龄：60岁"), qPrintable(Clipboard()));
         QCOMPARE(reminders, QStringList());
@@ -1413,9 +1413,9 @@ class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
             << "70kg" << 70.0 << 88.4 << QStringLiteral("男") << QStringLiteral("体重(kg)")
             << QStringLiteral("「70kg」按 70 计算");
         const calc::PlausibleRange* creatinine = RangeOf(QStringLiteral("Text10"));
-        QTest::newRow("creatinine in mg/dl")
+        QTest::newRow("creatinine in mg/dL")
             << "Text10"
-            << "1.2" << 70.0 << 1.2 << QStringLiteral("男") << QStringLiteral("血肌酐浓度(umol/l)")
+            << "1.2" << 70.0 << 1.2 << QStringLiteral("男") << QStringLiteral("血肌酐浓度(µmol/L)")
             << QString::fromStdString(*calc::CautionText(*creatinine, "1.2"));
     }
     void cockcroftGaultInputsNeedingACheckAreCautioned() {

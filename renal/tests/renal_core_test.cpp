@@ -359,7 +359,7 @@ TEST(DomesticEgfrClick, UnitTextsAndOddInput) {
          Domestic("56", "50", umol, false, true, true),
          {{"Text17", "152.609119842999"}},
          false},
-        {"mg/dl read leniently",
+        {"mg/dL read leniently",
          Domestic("2 mg", "50", renal::kMgPerDl, false, true, true),
          {{"Text17", "36.9361311206768"}},
          false},
@@ -370,7 +370,17 @@ TEST(DomesticEgfrClick, UnitTextsAndOddInput) {
          {{"Text17", "120.28414516353"}},
          false},
         {"unit in capitals", Domestic("88.4", "50", "UMOL/L", false, true, true), {}, true},
-        {"unit mg/dL", Domestic("1", "50", "mg/dL", false, true, true), {}, true},
+        {"unit mg/DL", Domestic("1", "50", "mg/DL", false, true, true), {}, true},
+        {"unit umol/l", Domestic("88.4", "50", "umol/l", false, true, true), {}, true},
+        // The list's earlier spellings read as its items.
+        {"earlier umol/L",
+         Domestic("56", "50", renal::kEarlierUmolPerL, false, true, true),
+         {{"Text17", "152.609119842999"}},
+         false},
+        {"earlier mg/dl",
+         Domestic("2 mg", "50", renal::kEarlierMgPerDl, false, true, true),
+         {{"Text17", "36.9361311206768"}},
+         false},
         {"unit empty", Domestic("1", "50", "", false, true, true), {}, true},
         {"unit with a blank", Domestic("88.4", "50", umol + " ", false, false, true), {}, true},
         {"creatinine 0", Domestic("0", "50", umol, false, true, true), {}, true},
@@ -525,18 +535,18 @@ TEST(Formulas, StopWithoutAFiniteResult) {
 
 // The edges of the plausible ranges of every panel and the converted values
 // of likely slips. The creatinine ranges match in both units; a healthy
-// infant's 20 umol/L and a dialysis patient's 30 mg/dl are not cautioned.
+// infant's 20 µmol/L and a dialysis patient's 30 mg/dL are not cautioned.
 TEST(PlausibleRanges, EdgesAndTheConvertedValue) {
     const calc::RangeCase clearance[] = {
         {"Text2", "10", nullptr},
         {"Text2", "20", nullptr},
         {"Text2", "3000", nullptr},
-        {"Text2", "3001", "超出常见范围 10～3000 umol/l，请核对"},
+        {"Text2", "3001", "超出常见范围 10～3000 µmol/L，请核对"},
         {"Text2", "1.2",
-         "超出常见范围 10～3000 umol/l；若为 mg/dl：1.2 mg/dl ≈ 106 umol/l，请核对"},
+         "超出常见范围 10～3000 µmol/L；若为 mg/dL：1.2 mg/dL ≈ 106 µmol/L，请核对"},
         {"Text3", "20", nullptr},
-        {"Text3", "50", "超出常见范围 0.1～20 ml，请核对"},
-        {"Text3", "1500", "超出常见范围 0.1～20 ml；若为24小时尿量：1500 ml ≈ 1.04 ml/min，请核对"},
+        {"Text3", "50", "超出常见范围 0.1～20 mL，请核对"},
+        {"Text3", "1500", "超出常见范围 0.1～20 mL；若为24小时尿量：1500 mL ≈ 1.04 mL/min，请核对"},
         {"Text4", "20", nullptr},
         {"Text4", "19", "超出常见范围 20～230 cm，请核对"},
         {"Text4", "1.7", "超出常见范围 20～230 cm；若为 m：1.7 m ≈ 170 cm，请核对"},
@@ -572,8 +582,8 @@ TEST(PlausibleRanges, EdgesAndTheConvertedValue) {
 
     const calc::RangeCase mdrd[] = {
         {"Text13", "1.2",
-         "超出常见范围 10～3000 umol/L；若为 mg/dl：1.2 mg/dl ≈ 106 umol/L，请核对"},
-        {"Text16", "4", "超出常见范围 10～70 g/l；若为 g/dl：4 g/dl ≈ 40 g/l，请核对"},
+         "超出常见范围 10～3000 µmol/L；若为 mg/dL：1.2 mg/dL ≈ 106 µmol/L，请核对"},
+        {"Text16", "4", "超出常见范围 10～70 g/L；若为 g/dL：4 g/dL ≈ 40 g/L，请核对"},
         {"Text16", "10", nullptr},
     };
     calc::ExpectCautions(renal::kMdrdRanges, mdrd);
@@ -583,16 +593,20 @@ TEST(PlausibleRanges, EdgesAndTheConvertedValue) {
     const calc::PlausibleRange* mg = renal::DomesticCreatinineRange(renal::kMgPerDl);
     ASSERT_TRUE(umol && mg);
     EXPECT_EQ(calc::CautionText(*umol, "1.2").value_or(""),
-              "超出常见范围 10～3000 umol/L；若为 mg/dl：1.2 mg/dl ≈ 106 umol/L，请核对");
+              "超出常见范围 10～3000 µmol/L；若为 mg/dL：1.2 mg/dL ≈ 106 µmol/L，请核对");
     EXPECT_FALSE(calc::CautionText(*mg, "0.1"));
     EXPECT_FALSE(calc::CautionText(*mg, "30"));
     EXPECT_FALSE(calc::CautionText(*mg, "35"));
-    EXPECT_EQ(calc::CautionText(*mg, "0.09").value_or(""), "超出常见范围 0.1～35 mg/dl，请核对");
+    EXPECT_EQ(calc::CautionText(*mg, "0.09").value_or(""), "超出常见范围 0.1～35 mg/dL，请核对");
     EXPECT_EQ(calc::CautionText(*mg, "88.4").value_or(""),
-              "超出常见范围 0.1～35 mg/dl；若为 umol/L：88.4 umol/L ≈ 1 mg/dl，请核对");
+              "超出常见范围 0.1～35 mg/dL；若为 µmol/L：88.4 µmol/L ≈ 1 mg/dL，请核对");
     EXPECT_EQ(calc::CautionText(*mg, "36").value_or(""),
-              "超出常见范围 0.1～35 mg/dl；若为 umol/L：36 umol/L ≈ 0.407 mg/dl，请核对");
+              "超出常见范围 0.1～35 mg/dL；若为 µmol/L：36 µmol/L ≈ 0.407 mg/dL，请核对");
     EXPECT_EQ(renal::DomesticCreatinineRange("mg/d"), nullptr);
+    EXPECT_EQ(renal::DomesticCreatinineRange("umol/l"), nullptr);
+    // The list's earlier spellings are their units.
+    EXPECT_EQ(renal::DomesticCreatinineRange(renal::kEarlierUmolPerL), umol);
+    EXPECT_EQ(renal::DomesticCreatinineRange(renal::kEarlierMgPerDl), mg);
 }
 
 }  // namespace
