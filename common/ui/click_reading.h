@@ -9,11 +9,14 @@
 #include <QAbstractButton>
 #include <QList>
 #include <QWidget>
+#include <QtGlobal>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <string>
 
 #include "control_text.h"
+#include "input_table.h"
 
 namespace calc {
 
@@ -63,6 +66,36 @@ ClickReading<Fields> ReadClick(std::initializer_list<InputOf<Fields>> table) {
     for (const InputOf<Fields>& input : table) input.read(reading.fields);
     for (const InputOf<Fields>& input : table) {
         if (!input.counts || input.counts(reading.fields)) reading.inputs << input.control;
+    }
+    return reading;
+}
+
+// Reads a core's input table from the controls of `form` named in it, in
+// the table's order. A control the form lacks is left out with a warning
+// (a test compares every form with its tables).
+template <typename Fields, std::size_t N>
+ClickReading<Fields> ReadClick(const QWidget* form, const Input<Fields> (&inputs)[N]) {
+    ClickReading<Fields> reading;
+    QList<QWidget*> controls;
+    for (const Input<Fields>& input : inputs) {
+        auto* control = form->findChild<QWidget*>(QLatin1String(input.control));
+        if (!control) qWarning("no control %s for the input %s", input.control, input.key);
+        controls << control;
+        if (!control) continue;
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        if (input.text) {
+            reading.fields.*input.text = TextOf(control);
+        } else if (input.ticked && button) {
+            reading.fields.*input.ticked = button->isChecked();
+        } else if (input.choose && button && button->isChecked()) {
+            input.choose(reading.fields);
+        }
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        const Input<Fields>& input = inputs[i];
+        // An option counts while it is chosen: the marks follow the group's choice.
+        if (!controls[i] || (input.counts && !input.counts(reading.fields))) continue;
+        reading.inputs << controls[i];
     }
     return reading;
 }

@@ -1,5 +1,7 @@
 #include "notes_window.h"
 
+#include <string>
+
 #include <QEvent>
 #include <QFile>
 #include <QFont>
@@ -15,6 +17,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "accessibility.h"
 #include "classic_form.h"
@@ -157,7 +160,9 @@ QRect NotesPlacement(const QRect& mainFrame, const QRect& room, const QMargins& 
 void InstallClinicalNotes(QWidget* mainWindow, const char* program) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), mainWindow);
     key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, mainWindow, [mainWindow, program] {
+    // The name is kept: the caller's text need not outlive the call.
+    QObject::connect(key, &QShortcut::activated, mainWindow, [mainWindow, name = std::string(program)] {
+        const char* program = name.c_str();
         QWidget* notes = OpenNotesWindow(mainWindow);
         std::optional<QRect> placedIn;
         if (!notes) {
