@@ -12,11 +12,24 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "form_probe.h"
+#include "input_table.h"
 
 #include PROGRAM_WINDOW_HEADER
+#if defined(TABLES_OF_TAVREL)
+#include "das28_core.h"
+#elif defined(TABLES_OF_MIROBEL)
+#include "caphos_core.h"
+#elif defined(TABLES_OF_KESTRANE)
+#include "renal_core.h"
+#elif defined(TABLES_OF_OVIDAN)
+#include "pneumonia_core.h"
+#elif defined(TABLES_OF_LUNFAR)
+#include "stone_core.h"
+#endif
 
 namespace {
 
