@@ -38,11 +38,11 @@ ProductResult ProductClick(std::string_view text1, std::string_view text2) {
         // The gauge shows the product as displayed, rounded (halves to even).
         result.gauge = calc::WholeOrFail(product);
         const ProductFields read{std::string(text1), std::string(text2)};
-        out.record = calc::Record{"钙磷乘积",
-                                  {calc::LineOf(kProductInputs[0], read),
-                                   calc::LineOf(kProductInputs[1], read)},
-                                  {calc::ResultLine("钙磷乘积", value, 2, "mg²/dL²")},
-                                  kProductSource};
+        out.record = calc::Record{
+            "钙磷乘积",
+            {calc::LineOf(kProductInputs[0], read), calc::LineOf(kProductInputs[1], read)},
+            {calc::ResultLine("钙磷乘积", value, 2, "mg²/dL²")},
+            kProductSource};
     });
     return result;
 }
@@ -54,11 +54,11 @@ calc::Outcome CorrectedCalciumClick(std::string_view text3, std::string_view tex
         const double corrected = CorrectedCalcium(totalCalcium, albumin);
         out.writes.push_back({"Text6", calc::ResultText(corrected)});
         const CorrectionFields read{std::string(text3), std::string(text4)};
-        out.record = calc::Record{"校正钙",
-                                  {calc::LineOf(kCorrectionInputs[0], read),
-                                   calc::LineOf(kCorrectionInputs[1], read)},
-                                  {calc::ResultLine("校正钙", corrected, 2, "mmol/L")},
-                                  kCorrectedSource};
+        out.record = calc::Record{
+            "校正钙",
+            {calc::LineOf(kCorrectionInputs[0], read), calc::LineOf(kCorrectionInputs[1], read)},
+            {calc::ResultLine("校正钙", corrected, 2, "mmol/L")},
+            kCorrectedSource};
     });
 }
 

@@ -22,13 +22,13 @@ struct ProductResult {
     std::optional<std::int32_t> gauge;  // the gauge's new value; empty: it keeps its value
 };
 
-// The click of the product button: reads the calcium ("Text1") and the
-// phosphate ("Text2"), writes the product into "Text5" and reads that text
+// The click of the product button: reads the calcium and the phosphate
+// (kProductInputs), writes the product into "Text5" and reads that text
 // back as the whole number for the gauge. The gauge clamps it to its range.
 ProductResult ProductClick(std::string_view text1, std::string_view text2);
 
 // The click of both corrected-calcium buttons: reads the total calcium
-// ("Text3") and the albumin ("Text4"), writes the corrected calcium into
+// and the albumin (kCorrectionInputs), writes the corrected calcium into
 // "Text6".
 calc::Outcome CorrectedCalciumClick(std::string_view text3, std::string_view text4);
 
@@ -66,14 +66,13 @@ inline constexpr calc::Input<ProductFields> kProductInputs[] = {
      .key = "phosphate",
      .label = "血磷",
      .unit = "mmol/L",
-     .range =
-         calc::PlausibleRange{
-             .low = 0.2,
-             .high = 5,
-             .unit = "mmol/L",
-             .source = "serum phosphate, severe hypo- to severe hyperphosphataemia",
-             .slipAbove = 5,
-             .slip = {.unit = "mg/dL", .per = 3.097}},
+     .range = calc::PlausibleRange{.low = 0.2,
+                                   .high = 5,
+                                   .unit = "mmol/L",
+                                   .source =
+                                       "serum phosphate, severe hypo- to severe hyperphosphataemia",
+                                   .slipAbove = 5,
+                                   .slip = {.unit = "mg/dL", .per = 3.097}},
      .text = &ProductFields::phosphate},
 };
 
@@ -93,14 +92,12 @@ inline constexpr calc::Input<CorrectionFields> kCorrectionInputs[] = {
      .key = "albumin",
      .label = "血清白蛋白",
      .unit = "g/L",
-     .range =
-         calc::PlausibleRange{
-             .low = 10,
-             .high = 70,
-             .unit = "g/L",
-             .source = "serum albumin, severe loss to haemoconcentration",
-             .slipBelow = 10,
-             .slip = {.unit = "g/dL", .times = 10}},
+     .range = calc::PlausibleRange{.low = 10,
+                                   .high = 70,
+                                   .unit = "g/L",
+                                   .source = "serum albumin, severe loss to haemoconcentration",
+                                   .slipBelow = 10,
+                                   .slip = {.unit = "g/dL", .times = 10}},
      .text = &CorrectionFields::albumin},
 };
 

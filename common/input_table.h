@@ -25,8 +25,8 @@ struct Input {
     // Stable and readable: one per quantity ("bun"); the options of a group
     // share their group's key, each with its own word ("marker": "esr").
     const char* key;
-    const char* label;      // as the summary writes it ("血尿素氮")
-    const char* unit = "";  // as the summary writes it ("mmol/L"); "" for none
+    const char* label;                         // as the summary writes it ("血尿素氮")
+    const char* unit = "";                     // as the summary writes it ("mmol/L"); "" for none
     std::optional<PlausibleRange> range = {};  // none: not checked
 
     // How a click reads it: one of these three.

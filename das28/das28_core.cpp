@@ -45,7 +45,8 @@ Outcome Das28Click(const Das28Fields& f) {
         }
 
         // The joint counts passed the strict reading above: they read as they look.
-        const Das28Input& marker = InputFor(kInputs, esr ? &Das28Fields::text3 : &Das28Fields::text5);
+        const Das28Input& marker =
+            InputFor(kInputs, esr ? &Das28Fields::text3 : &Das28Fields::text5);
         const double score = Das28Score(LenientValue(f.text1), LenientValue(f.text2), f.marker,
                                         ReadLenient(out.notes, marker.control, markerText));
         const std::string scoreText = ResultText(score);

@@ -168,12 +168,14 @@ std::optional<double> CystatinEgfr(std::string_view formulaText, std::string_vie
     if (!UsesCreatinineAndAge(*formula)) {
         return CystatinEquation(
             *formula, 0.0,
-            ReadLenient(noted, Control(kCystatinInputs, &CystatinFields::text23), cystatinText), 0.0);
+            ReadLenient(noted, Control(kCystatinInputs, &CystatinFields::text23), cystatinText),
+            0.0);
     }
     const double creatinine = ThroughText(Divide(StrictOrFail(creatinineText), 88.4));
     const double cystatin =
         ReadLenient(noted, Control(kCystatinInputs, &CystatinFields::text23), cystatinText);
-    const double age = ReadLenient(noted, Control(kCystatinInputs, &CystatinFields::text21), ageText);
+    const double age =
+        ReadLenient(noted, Control(kCystatinInputs, &CystatinFields::text21), ageText);
     return CystatinEquation(*formula, creatinine, cystatin, age);
 }
 
@@ -201,11 +203,10 @@ Outcome MeasuredClearanceClick(const ClearanceFields& f) {
             if (input.text) inputs.push_back(LineOf(input, f));
         }
         inputs.push_back(groupLine);
-        out.record = Record{
-            kClearanceHeading,
-            std::move(inputs),
-            {ResultLine("内生肌酐清除率", clearance, 1, "mL/min")},
-            kClearanceSource};
+        out.record = Record{kClearanceHeading,
+                            std::move(inputs),
+                            {ResultLine("内生肌酐清除率", clearance, 1, "mL/min")},
+                            kClearanceSource};
 
         // Without height and weight the corrected clearance keeps whatever
         // it showed, even a value of earlier inputs.
@@ -238,17 +239,17 @@ Outcome CockcroftGaultClick(const CockcroftGaultFields& f) {
     return GuardClick([&](Outcome& out) {
         const double age = Read(out, kCockcroftGaultInputs, f, &CockcroftGaultFields::text8);
         const double weight = Read(out, kCockcroftGaultInputs, f, &CockcroftGaultFields::text9);
-        const double creatinine = Read(out, kCockcroftGaultInputs, f, &CockcroftGaultFields::text10);
+        const double creatinine =
+            Read(out, kCockcroftGaultInputs, f, &CockcroftGaultFields::text10);
         // Any text but the male item counts as female.
         NoteUnlisted(out.notes, Control(kCockcroftGaultInputs, &CockcroftGaultFields::combo1),
                      f.combo1, kSexItems, Quoted(kSexItems[1]));
         const double estimate = CockcroftGault(age, weight, creatinine, f.combo1);
         out.writes.push_back({"Text11", ResultText(estimate)});
-        out.record = Record{
-            kCockcroftGaultHeading,
-            LinesOf(kCockcroftGaultInputs, f),
-            {ResultLine("肌酐清除率", estimate, 1, "mL/min")},
-            kCockcroftGaultSource};
+        out.record = Record{kCockcroftGaultHeading,
+                            LinesOf(kCockcroftGaultInputs, f),
+                            {ResultLine("肌酐清除率", estimate, 1, "mL/min")},
+                            kCockcroftGaultSource};
     });
 }
 
@@ -267,10 +268,7 @@ Outcome MdrdClick(const MdrdFields& f) {
         const double g =
             MdrdSixVariable(creatinine, age, ureaNitrogen, albumin, f.check1, f.check2);
         out.writes.push_back({"Text12", ResultText(g)});
-        out.record = EgfrRecord(
-            kMdrdHeading, kMdrdSource,
-            LinesOf(kMdrdInputs, f),
-            g);
+        out.record = EgfrRecord(kMdrdHeading, kMdrdSource, LinesOf(kMdrdInputs, f), g);
     });
 }
 
@@ -282,7 +280,8 @@ Outcome DomesticEgfrClick(const DomesticFields& f) {
         const CreatinineUnit creatinineUnit = CreatinineUnitOf(f.combo2);
         std::string creatinineText;
         if (creatinineUnit == CreatinineUnit::UmolPerL) {
-            creatinineText = ResultText(Divide(Read(out, kDomesticInputs, f, &DomesticFields::text19), 88.4));
+            creatinineText =
+                ResultText(Divide(Read(out, kDomesticInputs, f, &DomesticFields::text19), 88.4));
         } else if (creatinineUnit == CreatinineUnit::MgPerDl) {
             creatinineText = ResultText(Read(out, kDomesticInputs, f, &DomesticFields::text19));
         } else {

@@ -80,8 +80,8 @@ double MdrdSixVariable(double creatinineMgDl, double age, double ureaNitrogenMgD
 
 // The analyser on which creatinine was measured.
 enum class Analyser {
-    First,   // Option12: the Chinese modified MDRD equation
-    Second,  // Option11: the abbreviated MDRD equation, optionally with the Chinese coefficient
+    First,   // the Chinese modified MDRD equation
+    Second,  // the abbreviated MDRD equation, optionally with the Chinese coefficient
 };
 
 // GFR in mL/min per 1.73 m^2; creatinine in mg/dL. The Chinese coefficient
@@ -125,14 +125,14 @@ std::optional<double> CystatinEgfr(std::string_view formulaText, std::string_vie
 // (the window then shows calc::kCalcFailedText).
 
 struct ClearanceFields {
-    std::string text1;     // Text1: urine creatinine (µmol/L)
-    std::string text2;     // Text2: serum creatinine (µmol/L)
-    std::string text3;     // Text3: urine volume per minute (mL)
-    std::string text4;     // Text4: height (cm)
-    std::string text5;     // Text5: weight (kg)
-    bool option2 = false;  // Option2: child
-    bool option3 = true;   // Option3: adult male
-    bool option4 = false;  // Option4: adult female
+    std::string text1;     // urine creatinine (µmol/L)
+    std::string text2;     // serum creatinine (µmol/L)
+    std::string text3;     // urine volume per minute (mL)
+    std::string text4;     // height (cm)
+    std::string text5;     // weight (kg)
+    bool option2 = false;  // child
+    bool option3 = true;   // adult male
+    bool option4 = false;  // adult female
 };
 
 // Command1: writes "Text6" (clearance), then "Text7" (corrected clearance)
@@ -141,36 +141,36 @@ struct ClearanceFields {
 calc::Outcome MeasuredClearanceClick(const ClearanceFields& fields);
 
 struct CockcroftGaultFields {
-    std::string text8;           // Text8: age
-    std::string text9;           // Text9: weight (kg)
-    std::string text10;          // Text10: serum creatinine (µmol/L)
-    std::string combo1 = kMale;  // Combo1: sex text
+    std::string text8;           // age
+    std::string text9;           // weight (kg)
+    std::string text10;          // serum creatinine (µmol/L)
+    std::string combo1 = kMale;  // sex text
 };
 
 // Command4: writes "Text11".
 calc::Outcome CockcroftGaultClick(const CockcroftGaultFields& fields);
 
 struct MdrdFields {
-    std::string text13;   // Text13: serum creatinine (µmol/L)
-    std::string text14;   // Text14: age
-    std::string text15;   // Text15: blood urea nitrogen (mmol/L)
-    std::string text16;   // Text16: serum albumin (g/L)
-    bool check1 = false;  // Check1: female
-    bool check2 = false;  // Check2: black
+    std::string text13;   // serum creatinine (µmol/L)
+    std::string text14;   // age
+    std::string text15;   // blood urea nitrogen (mmol/L)
+    std::string text16;   // serum albumin (g/L)
+    bool check1 = false;  // female
+    bool check2 = false;  // black
 };
 
 // Command5: writes "Text12".
 calc::Outcome MdrdClick(const MdrdFields& fields);
 
 struct DomesticFields {
-    std::string text19;              // Text19: serum creatinine, in the unit of Combo2
-    std::string text18;              // Text18: age
-    std::string combo2 = kUmolPerL;  // Combo2: creatinine unit text
-    bool option10 = true;            // Option10: male
-    bool option9 = false;            // Option9: female
-    bool option12 = true;            // Option12: first analyser
-    bool option11 = false;           // Option11: second analyser
-    bool check3 = true;              // Check3: Chinese coefficient
+    std::string text19;              // serum creatinine, in the unit of Combo2
+    std::string text18;              // age
+    std::string combo2 = kUmolPerL;  // creatinine unit text
+    bool option10 = true;            // male
+    bool option9 = false;            // female
+    bool option12 = true;            // first analyser
+    bool option11 = false;           // second analyser
+    bool check3 = true;              // Chinese coefficient
 };
 
 // Command7: writes "Text17"; nothing when neither analyser is selected. The
@@ -178,10 +178,10 @@ struct DomesticFields {
 calc::Outcome DomesticEgfrClick(const DomesticFields& fields);
 
 struct CystatinFields {
-    std::string combo3 = kCystatinFormulaItems[0];  // Combo3: formula text
-    std::string text20 = kStartCreatinine;          // Text20: serum creatinine (µmol/L)
-    std::string text23 = kStartCystatin;            // Text23: cystatin C (mg/L)
-    std::string text21 = kStartAge;                 // Text21: age
+    std::string combo3 = kCystatinFormulaItems[0];  // formula text
+    std::string text20 = kStartCreatinine;          // serum creatinine (µmol/L)
+    std::string text23 = kStartCystatin;            // cystatin C (mg/L)
+    std::string text21 = kStartAge;                 // age
 };
 
 // Command10: writes "Text22"; an empty outcome (nothing to do) when the
@@ -310,13 +310,12 @@ inline constexpr ClearanceInput kClearanceInputs[] = {
      .key = "height",
      .label = "身高",
      .unit = "cm",
-     .range =
-         calc::PlausibleRange{.low = 20,
-                              .high = 230,
-                              .unit = "cm",
-                              .source = "body length, extremely preterm newborn to adult",
-                              .slipBelow = 3,
-                              .slip = {.unit = "m", .times = 100}},
+     .range = calc::PlausibleRange{.low = 20,
+                                   .high = 230,
+                                   .unit = "cm",
+                                   .source = "body length, extremely preterm newborn to adult",
+                                   .slipBelow = 3,
+                                   .slip = {.unit = "m", .times = 100}},
      .text = &ClearanceFields::text4},
     {.control = "Text5",
      .key = "weight",
@@ -391,13 +390,12 @@ inline constexpr MdrdInput kMdrdInputs[] = {
      .key = "albumin",
      .label = "血白蛋白",
      .unit = "g/L",
-     .range =
-         calc::PlausibleRange{.low = 10,
-                              .high = 70,
-                              .unit = "g/L",
-                              .source = "serum albumin, severe loss to haemoconcentration",
-                              .slipBelow = 10,
-                              .slip = {.unit = "g/dL", .times = 10}},
+     .range = calc::PlausibleRange{.low = 10,
+                                   .high = 70,
+                                   .unit = "g/L",
+                                   .source = "serum albumin, severe loss to haemoconcentration",
+                                   .slipBelow = 10,
+                                   .slip = {.unit = "g/dL", .times = 10}},
      .text = &MdrdFields::text16},
     {.control = "Check1", .key = "female", .label = "女性", .ticked = &MdrdFields::check1},
     {.control = "Check2", .key = "black", .label = "黑人", .ticked = &MdrdFields::check2},
@@ -459,8 +457,8 @@ inline constexpr CystatinInput kCystatinInputs[] = {
      .key = "cystatin-c",
      .label = "胱抑素 C",
      .unit = "mg/L",
-     .range =
-         calc::PlausibleRange{0.3, 10, "mg/L", "serum cystatin C, normal to advanced renal failure"},
+     .range = calc::PlausibleRange{0.3, 10, "mg/L",
+                                   "serum cystatin C, normal to advanced renal failure"},
      .text = &CystatinFields::text23},
     {.control = "Text20",
      .key = "creatinine",

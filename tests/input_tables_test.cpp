@@ -83,7 +83,8 @@ bool IsResult(QWidget* field) {
 QSet<QString> InputControls(QWidget* window) {
     QSet<QString> names;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        const bool text = qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget());
+        const bool text =
+            qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget());
         const bool input = (text && !IsResult(w)) || qobject_cast<QComboBox*>(w) ||
                            qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
         if (input) names << w->objectName();

@@ -13,8 +13,8 @@
 #include <optional>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 

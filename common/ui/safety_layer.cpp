@@ -8,8 +8,7 @@
 namespace calc {
 
 ResultMarks* SetUpSafetyLayer(QWidget* window, const QString& program,
-                              const QList<QWidget*>& results,
-                              std::span<const FieldRange> ranges) {
+                              const QList<QWidget*>& results, std::span<const FieldRange> ranges) {
     SetUpNumberFields(window, ranges);
     auto* marks = new ResultMarks(window);
     InstallResultCopy(window, marks, results, program);
