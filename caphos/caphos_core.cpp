@@ -37,11 +37,12 @@ ProductResult ProductClick(std::string_view text1, std::string_view text2) {
         out.writes.push_back({"Text5", product});
         // The gauge shows the product as displayed, rounded (halves to even).
         result.gauge = calc::WholeOrFail(product);
-        out.record = calc::Record{"钙磷乘积",
-                                  {calc::InputLine("Text1", "血钙", text1, "mmol/L"),
-                                   calc::InputLine("Text2", "血磷", text2, "mmol/L")},
-                                  {calc::ResultLine("钙磷乘积", value, 2, "mg²/dL²")},
-                                  kProductSource};
+        const ProductFields read{std::string(text1), std::string(text2)};
+        out.record = calc::Record{
+            "钙磷乘积",
+            {calc::LineOf(kProductInputs[0], read), calc::LineOf(kProductInputs[1], read)},
+            {calc::ResultLine("钙磷乘积", value, 2, "mg²/dL²")},
+            kProductSource};
     });
     return result;
 }
@@ -52,11 +53,12 @@ calc::Outcome CorrectedCalciumClick(std::string_view text3, std::string_view tex
         const double albumin = calc::StrictOrFail(text4);
         const double corrected = CorrectedCalcium(totalCalcium, albumin);
         out.writes.push_back({"Text6", calc::ResultText(corrected)});
-        out.record = calc::Record{"校正钙",
-                                  {calc::InputLine("Text3", "血清总钙", text3, "mmol/L"),
-                                   calc::InputLine("Text4", "血清白蛋白", text4, "g/L")},
-                                  {calc::ResultLine("校正钙", corrected, 2, "mmol/L")},
-                                  kCorrectedSource};
+        const CorrectionFields read{std::string(text3), std::string(text4)};
+        out.record = calc::Record{
+            "校正钙",
+            {calc::LineOf(kCorrectionInputs[0], read), calc::LineOf(kCorrectionInputs[1], read)},
+            {calc::ResultLine("校正钙", corrected, 2, "mmol/L")},
+            kCorrectedSource};
     });
 }
 

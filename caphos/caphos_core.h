@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "input_table.h"
 #include "outcome.h"
 #include "plausible_range.h"
 
@@ -20,13 +22,13 @@ struct ProductResult {
     std::optional<std::int32_t> gauge;  // the gauge's new value; empty: it keeps its value
 };
 
-// The click of the product button: reads the calcium ("Text1") and the
-// phosphate ("Text2"), writes the product into "Text5" and reads that text
+// The click of the product button: reads the calcium and the phosphate
+// (kProductInputs), writes the product into "Text5" and reads that text
 // back as the whole number for the gauge. The gauge clamps it to its range.
 ProductResult ProductClick(std::string_view text1, std::string_view text2);
 
 // The click of both corrected-calcium buttons: reads the total calcium
-// ("Text3") and the albumin ("Text4"), writes the corrected calcium into
+// and the albumin (kCorrectionInputs), writes the corrected calcium into
 // "Text6".
 calc::Outcome CorrectedCalciumClick(std::string_view text3, std::string_view text4);
 
@@ -47,23 +49,67 @@ inline constexpr calc::PlausibleRange kCalciumRange{
     .source = "serum calcium compatible with life (about 4-18 mg/dL)",
     .slipAbove = 5,
     .slip = {.unit = "mg/dL", .per = 4.008}};
-inline constexpr calc::FieldRange kPlausibleRanges[] = {
-    {"Text1", kCalciumRange},
-    {"Text2",
-     {.low = 0.2,
-      .high = 5,
-      .unit = "mmol/L",
-      .source = "serum phosphate, severe hypo- to severe hyperphosphataemia",
-      .slipAbove = 5,
-      .slip = {.unit = "mg/dL", .per = 3.097}}},
-    {"Text3", kCalciumRange},
-    {"Text4",
-     {.low = 10,
-      .high = 70,
-      .unit = "g/L",
-      .source = "serum albumin, severe loss to haemoconcentration",
-      .slipBelow = 10,
-      .slip = {.unit = "g/dL", .times = 10}}},
+
+// What the product button reads.
+struct ProductFields {
+    std::string calcium;
+    std::string phosphate;
 };
+inline constexpr calc::Input<ProductFields> kProductInputs[] = {
+    {.control = "Text1",
+     .key = "calcium",
+     .label = "血钙",
+     .unit = "mmol/L",
+     .range = kCalciumRange,
+     .text = &ProductFields::calcium},
+    {.control = "Text2",
+     .key = "phosphate",
+     .label = "血磷",
+     .unit = "mmol/L",
+     .range = calc::PlausibleRange{.low = 0.2,
+                                   .high = 5,
+                                   .unit = "mmol/L",
+                                   .source =
+                                       "serum phosphate, severe hypo- to severe hyperphosphataemia",
+                                   .slipAbove = 5,
+                                   .slip = {.unit = "mg/dL", .per = 3.097}},
+     .text = &ProductFields::phosphate},
+};
+
+// What the corrected-calcium buttons read.
+struct CorrectionFields {
+    std::string totalCalcium;
+    std::string albumin;
+};
+inline constexpr calc::Input<CorrectionFields> kCorrectionInputs[] = {
+    {.control = "Text3",
+     .key = "calcium",
+     .label = "血清总钙",
+     .unit = "mmol/L",
+     .range = kCalciumRange,
+     .text = &CorrectionFields::totalCalcium},
+    {.control = "Text4",
+     .key = "albumin",
+     .label = "血清白蛋白",
+     .unit = "g/L",
+     .range = calc::PlausibleRange{.low = 10,
+                                   .high = 70,
+                                   .unit = "g/L",
+                                   .source = "serum albumin, severe loss to haemoconcentration",
+                                   .slipBelow = 10,
+                                   .slip = {.unit = "g/dL", .times = 10}},
+     .text = &CorrectionFields::albumin},
+};
+
+inline constexpr auto kProductRanges = calc::RangesOf<kProductInputs>();
+inline constexpr auto kCorrectionRanges = calc::RangesOf<kCorrectionInputs>();
+// Every number field's range, in the window's order.
+inline constexpr auto kPlausibleRanges = [] {
+    std::array<calc::FieldRange, kProductRanges.size() + kCorrectionRanges.size()> all{};
+    std::size_t i = 0;
+    for (const calc::FieldRange& range : kProductRanges) all[i++] = range;
+    for (const calc::FieldRange& range : kCorrectionRanges) all[i++] = range;
+    return all;
+}();
 
 }  // namespace caphos

@@ -13,6 +13,7 @@
 #include "program.h"
 #include "result_copy.h"
 #include "result_marks.h"
+#include "safety_layer.h"
 #include "ui_demo.h"
 
 namespace caphos {
@@ -21,18 +22,6 @@ namespace {
 // The caption once the skin's surface has been clicked: the designed one
 // without its trailing blanks.
 constexpr const char* kClickedCaption = "Mirobel";
-
-// What the product button reads.
-struct ProductTexts {
-    std::string calcium;    // Text1
-    std::string phosphate;  // Text2
-};
-
-// What the corrected-calcium buttons read.
-struct CorrectionTexts {
-    std::string totalCalcium;  // Text3
-    std::string albumin;       // Text4
-};
 
 }  // namespace
 
@@ -45,10 +34,7 @@ Demo::Demo(QWidget* parent)
     calc::SetClassicLook(ui->Frame1);
     calc::SetClassicLook(ui->Frame2);
     calc::FitLabelsToCaptions(findChildren<QLabel*>());
-    calc::SetUpNumberFields(this, kPlausibleRanges);
-    marks = new calc::ResultMarks(this);
-    calc::InstallResultCopy(this, marks, {ui->Text5, ui->Text6}, QStringLiteral(PROGRAM_NAME));
-    calc::InstallClinicalNotes(this, "Mirobel");
+    marks = calc::SetUpSafetyLayer(this, {ui->Text5, ui->Text6}, kPlausibleRanges);
 
     connect(ui->CmdMultiply, &QAbstractButton::clicked, this, &Demo::CmdMultiply_Click);
     connect(ui->CmdCorrect, &QAbstractButton::clicked, this, &Demo::CmdCorrect_Click);
@@ -62,8 +48,7 @@ Demo::Demo(QWidget* parent)
 Demo::~Demo() = default;
 
 void Demo::CmdMultiply_Click() {
-    using T = ProductTexts;
-    const auto read = calc::ReadClick<T>({{ui->Text1, &T::calcium}, {ui->Text2, &T::phosphate}});
+    const auto read = calc::ReadClick(this, kProductInputs);
     const ProductResult result = ProductClick(read.fields.calcium, read.fields.phosphate);
     QList<QWidget*> gauge;
     if (result.gauge) gauge << ui->ProductGauge;
@@ -72,8 +57,7 @@ void Demo::CmdMultiply_Click() {
 }
 
 void Demo::CmdCorrect_Click() {
-    using T = CorrectionTexts;
-    const auto read = calc::ReadClick<T>({{ui->Text3, &T::totalCalcium}, {ui->Text4, &T::albumin}});
+    const auto read = calc::ReadClick(this, kCorrectionInputs);
     marks->Apply({read.inputs},
                  CorrectedCalciumClick(read.fields.totalCalcium, read.fields.albumin));
 }

@@ -45,9 +45,10 @@ Outcome Das28Click(const Das28Fields& f) {
         }
 
         // The joint counts passed the strict reading above: they read as they look.
-        const double score =
-            Das28Score(LenientValue(f.text1), LenientValue(f.text2), f.marker,
-                       ReadLenient(out.notes, esr ? "Text3" : "Text5", markerText));
+        const Das28Input& marker =
+            InputFor(kInputs, esr ? &Das28Fields::text3 : &Das28Fields::text5);
+        const double score = Das28Score(LenientValue(f.text1), LenientValue(f.text2), f.marker,
+                                        ReadLenient(out.notes, marker.control, markerText));
         const std::string scoreText = ResultText(score);
         out.writes.push_back({"Text4", scoreText});
         // The band follows the score as shown, not the unrounded double.
@@ -57,10 +58,9 @@ Outcome Das28Click(const Das28Fields& f) {
         const char* name = esr ? "DAS28-ESR" : "DAS28-CRP";
         Record record{std::string(name) + "（3 项）", {}, {}, kSource};
         record.inputs = {
-            InputLine("Text1", "压痛关节数", f.text1, "个"),
-            InputLine("Text2", "肿胀关节数", f.text2, "个"),
-            esr ? InputLine("Text3", "ESR", f.text3, "mm/h")
-                : InputLine("Text5", "CRP", f.text5, "mg/L"),
+            LineOf(InputFor(kInputs, &Das28Fields::text1), f),
+            LineOf(InputFor(kInputs, &Das28Fields::text2), f),
+            LineOf(marker, f),
         };
         record.results = {ResultLine(name, score, 2), TextLine("疾病活动度", band)};
         out.record = std::move(record);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "input_table.h"
 #include "outcome.h"
 #include "plausible_range.h"
 
@@ -38,14 +39,57 @@ calc::Outcome Das28Click(const Das28Fields& fields);
 inline constexpr const char* kSource =
     "Prevoo MLL et al.; Arthritis Rheum, 1995 (three-variable DAS28)";
 
-// The plausible values of the number fields, for the window's cautions.
-inline constexpr calc::FieldRange kPlausibleRanges[] = {
-    {"Text1", {0, 28, "个关节", "the DAS28 counts 28 joints (Prevoo 1995)"}},
-    {"Text2", {0, 28, "个关节", "the DAS28 counts 28 joints (Prevoo 1995)"}},
-    {"Text3", {1, 150, "mm/h", "Westergren ESR, the reading range of the 200 mm tube in practice"}},
-    {"Text5",
-     {0, 500, "mg/L",
-      "CRP; above 500 mg/L in 0.065 % of samples, mostly bacterial infection (Deeren 2006)"}},
+using Das28Input = calc::Input<Das28Fields>;
+
+// The inputs, in the order the window reads them, with the plausible values
+// of the number fields. Both marker fields are read; the score depends on
+// the chosen one's.
+inline constexpr Das28Input kInputs[] = {
+    {.control = "Option1",
+     .key = "marker",
+     .label = "标志物",
+     .choose = [](Das28Fields& f) { f.marker = Marker::Esr; },
+     .word = "esr",
+     .says = "ESR"},
+    {.control = "Option2",
+     .key = "marker",
+     .label = "标志物",
+     .choose = [](Das28Fields& f) { f.marker = Marker::Crp; },
+     .word = "crp",
+     .says = "CRP"},
+    {.control = "Text1",
+     .key = "tender-joints",
+     .label = "压痛关节数",
+     .unit = "个",
+     .range = calc::PlausibleRange{0, 28, "个关节", "the DAS28 counts 28 joints (Prevoo 1995)"},
+     .text = &Das28Fields::text1},
+    {.control = "Text2",
+     .key = "swollen-joints",
+     .label = "肿胀关节数",
+     .unit = "个",
+     .range = calc::PlausibleRange{0, 28, "个关节", "the DAS28 counts 28 joints (Prevoo 1995)"},
+     .text = &Das28Fields::text2},
+    {.control = "Text3",
+     .key = "esr",
+     .label = "ESR",
+     .unit = "mm/h",
+     .range = calc::PlausibleRange{1, 150, "mm/h",
+                                   "Westergren ESR, the reading range of the 200 mm tube in "
+                                   "practice"},
+     .text = &Das28Fields::text3,
+     .counts = [](const Das28Fields& f) { return f.marker == Marker::Esr; }},
+    {.control = "Text5",
+     .key = "crp",
+     .label = "CRP",
+     .unit = "mg/L",
+     .range = calc::PlausibleRange{0, 500, "mg/L",
+                                   "CRP; above 500 mg/L in 0.065 % of samples, mostly bacterial "
+                                   "infection (Deeren 2006)"},
+     .text = &Das28Fields::text5,
+     .counts = [](const Das28Fields& f) { return f.marker == Marker::Crp; }},
 };
+
+// The plausible values of the number fields, for the window's cautions.
+inline constexpr auto kPlausibleRanges = calc::RangesOf<kInputs>();
 
 }  // namespace das28

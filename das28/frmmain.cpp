@@ -16,6 +16,7 @@
 #include "program.h"
 #include "result_copy.h"
 #include "result_marks.h"
+#include "safety_layer.h"
 #include "title_drag.h"
 #include "ui_frmmain.h"
 
@@ -57,10 +58,7 @@ FrmMain::FrmMain(QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     ui->CmdEnd->setPictures(ClosePictures());
-    calc::SetUpNumberFields(this, kPlausibleRanges);
-    marks = new calc::ResultMarks(this);
-    calc::InstallResultCopy(this, marks, {ui->Text4, ui->Label6}, QStringLiteral(PROGRAM_NAME));
-    calc::InstallClinicalNotes(this, "Tavrel");
+    marks = calc::SetUpSafetyLayer(this, {ui->Text4, ui->Label6}, kPlausibleRanges);
 
     calc::FitLabelsToCaptions(
         {ui->Label1, ui->Label2, ui->Label3, ui->Label4, ui->Label5, ui->Label6, ui->Label7});
@@ -91,16 +89,7 @@ QWidget* FrmMain::pictureWindow() const {
 }
 
 void FrmMain::CmdOperation_Click() {
-    using F = Das28Fields;
-    // Both marker fields are read; the score depends on the chosen one's.
-    const auto esr = [](const F& f) { return f.marker == Marker::Esr; };
-    const auto crp = [](const F& f) { return f.marker == Marker::Crp; };
-    const auto read = calc::ReadClick<F>({{ui->Option1, &F::marker, Marker::Esr},
-                                          {ui->Option2, &F::marker, Marker::Crp},
-                                          {ui->Text1, &F::text1},
-                                          {ui->Text2, &F::text2},
-                                          {ui->Text3, &F::text3, esr},
-                                          {ui->Text5, &F::text5, crp}});
+    const auto read = calc::ReadClick(this, kInputs);
     marks->Apply({read.inputs}, Das28Click(read.fields));
 }
 

@@ -46,48 +46,17 @@ const char* PneumoniaClassText(double total) {
     return nullptr;
 }
 
-namespace {
-
-// The inputs in the order the window reads them, named as a clinician
-// writes them.
-std::vector<calc::RecordLine> RecordInputs(const PneumoniaFields& f) {
-    using calc::InputLine;
-    using calc::YesNoLine;
-    return {
-        InputLine("Combo1", "性别", f.combo1),
-        InputLine("Text1", "年龄", f.text1, "岁"),
-        YesNoLine("Check1", "常住养老院", f.check1),
-        YesNoLine("Check2", "肿瘤", f.check2),
-        YesNoLine("Check3", "肝病", f.check3),
-        YesNoLine("Check4", "充血性心力衰竭", f.check4),
-        YesNoLine("Check5", "肾脏病", f.check5),
-        YesNoLine("Check6", "脑血管病", f.check6),
-        YesNoLine("Check7", "神志改变", f.check7),
-        InputLine("Text2", "呼吸频率", f.text2, "次/分"),
-        InputLine("Text3", "收缩压", f.text3, "mmHg"),
-        InputLine("Text4", "体温", f.text4, "℃"),
-        InputLine("Text5", "脉搏", f.text5, "次/分"),
-        InputLine("Text6", "动脉血 pH", f.text6),
-        InputLine("Text7", "血尿素氮", f.text7, "mmol/L"),
-        InputLine("Text8", "血钠", f.text8, "mmol/L"),
-        InputLine("Text9", "血糖", f.text9, "mmol/L"),
-        InputLine("Text10", "PaO2", f.text10, "mmHg"),
-        YesNoLine("Check8", "胸腔积液", f.check8),
-    };
-}
-
-}  // namespace
-
 PneumoniaFindings FindingsOf(const PneumoniaFields& fields, std::vector<calc::InputNote>* notes) {
     std::vector<calc::InputNote> unused;
     std::vector<calc::InputNote>& noted = notes ? *notes : unused;
-    const auto read = [&noted](const char* field, const std::string& text) {
-        return calc::ReadLenient(noted, field, text);
+    const auto read = [&noted, &fields](std::string F::*text) {
+        return calc::ReadLenient(noted, calc::InputFor(kInputs, text).control, fields.*text);
     };
     PneumoniaFindings f;
     f.male = calc::TextEquals(fields.combo1, kMale);
-    calc::NoteUnlisted(noted, "Combo1", fields.combo1, kSexItems, calc::Quoted(kFemale));
-    f.age = read("Text1", fields.text1);
+    calc::NoteUnlisted(noted, calc::InputFor(kInputs, &F::combo1).control, fields.combo1, kSexItems,
+                       calc::Quoted(kFemale));
+    f.age = read(&F::text1);
     f.nursingHomeResident = fields.check1;
     f.neoplasticDisease = fields.check2;
     f.liverDisease = fields.check3;
@@ -95,15 +64,15 @@ PneumoniaFindings FindingsOf(const PneumoniaFields& fields, std::vector<calc::In
     f.renalDisease = fields.check5;
     f.cerebrovascularDisease = fields.check6;
     f.alteredMentalStatus = fields.check7;
-    f.respiratoryRate = read("Text2", fields.text2);
-    f.systolicPressure = read("Text3", fields.text3);
-    f.temperature = read("Text4", fields.text4);
-    f.pulse = read("Text5", fields.text5);
-    f.arterialPh = read("Text6", fields.text6);
-    f.oxygenTension = read("Text10", fields.text10);
-    f.ureaNitrogen = read("Text7", fields.text7);
-    f.sodium = read("Text8", fields.text8);
-    f.glucose = read("Text9", fields.text9);
+    f.respiratoryRate = read(&F::text2);
+    f.systolicPressure = read(&F::text3);
+    f.temperature = read(&F::text4);
+    f.pulse = read(&F::text5);
+    f.arterialPh = read(&F::text6);
+    f.oxygenTension = read(&F::text10);
+    f.ureaNitrogen = read(&F::text7);
+    f.sodium = read(&F::text8);
+    f.glucose = read(&F::text9);
     f.pleuralEffusion = fields.check8;
     return f;
 }
@@ -112,8 +81,10 @@ calc::Outcome PneumoniaClick(const PneumoniaFields& fields) {
     return calc::GuardClick([&fields](calc::Outcome& out) {
         const double total = PneumoniaTotal(FindingsOf(fields, &out.notes));
         out.writes.push_back({"Label1", calc::ResultText(total) + "分"});
+        std::vector<calc::RecordLine> inputs;
+        for (const PneumoniaInput& input : kInputs) inputs.push_back(calc::LineOf(input, fields));
         calc::Record record{"肺炎严重指数（PSI）",
-                            RecordInputs(fields),
+                            std::move(inputs),
                             {calc::ResultLine("PSI 评分", total, 0, "分")},
                             kSource};
         // A negative total names no class; the result box keeps what it showed.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "input_table.h"
 #include "outcome.h"
 #include "plausible_range.h"
 
@@ -80,38 +81,111 @@ calc::Outcome PneumoniaClick(const PneumoniaFields& fields);
 inline constexpr const char* kSource =
     "Fine MJ et al.; N Engl J Med, 1997 (Pneumonia Severity Index)";
 
-// The plausible values of the number fields, for the window's cautions.
-inline constexpr calc::FieldRange kPlausibleRanges[] = {
-    {"Text1", {0, 120, "岁", "human lifespan"}},
-    {"Text2", {4, 80, "次/分", "respiratory rate, physiological limits"}},
-    {"Text3", {40, 300, "mmHg", "systolic pressure, physiological limits"}},
-    {"Text4",
-     {.low = 15,
-      .high = 45,
-      .unit = "℃",
-      .source = "body temperature, deep accidental hypothermia to extreme hyperthermia",
-      .slipAbove = 50,
-      .slip = {.unit = "℉", .per = 1.8, .minus = 32}}},
-    {"Text5", {20, 300, "次/分", "pulse, physiological limits"}},
-    {"Text6", {6.5, 8, "", "arterial pH compatible with life"}},
-    {"Text7", {0.5, 80, "mmol/L", "urea nitrogen, normal to severe uraemia"}},
-    {"Text8", {100, 180, "mmol/L", "serum sodium compatible with life"}},
+using PneumoniaInput = calc::Input<PneumoniaFields>;
+using F = PneumoniaFields;
+
+// The inputs, in the order the window reads them and the summary lists
+// them, with the plausible values of the number fields.
+inline constexpr PneumoniaInput kInputs[] = {
+    {.control = "Combo1", .key = "sex", .label = "性别", .text = &F::combo1},
+    {.control = "Text1",
+     .key = "age",
+     .label = "年龄",
+     .unit = "岁",
+     .range = calc::PlausibleRange{0, 120, "岁", "human lifespan"},
+     .text = &F::text1},
+    {.control = "Check1", .key = "nursing-home", .label = "常住养老院", .ticked = &F::check1},
+    {.control = "Check2", .key = "neoplastic-disease", .label = "肿瘤", .ticked = &F::check2},
+    {.control = "Check3", .key = "liver-disease", .label = "肝病", .ticked = &F::check3},
+    {.control = "Check4", .key = "heart-failure", .label = "充血性心力衰竭", .ticked = &F::check4},
+    {.control = "Check5", .key = "renal-disease", .label = "肾脏病", .ticked = &F::check5},
+    {.control = "Check6",
+     .key = "cerebrovascular-disease",
+     .label = "脑血管病",
+     .ticked = &F::check6},
+    {.control = "Check7",
+     .key = "altered-mental-status",
+     .label = "神志改变",
+     .ticked = &F::check7},
+    {.control = "Text2",
+     .key = "respiratory-rate",
+     .label = "呼吸频率",
+     .unit = "次/分",
+     .range = calc::PlausibleRange{4, 80, "次/分", "respiratory rate, physiological limits"},
+     .text = &F::text2},
+    {.control = "Text3",
+     .key = "systolic-pressure",
+     .label = "收缩压",
+     .unit = "mmHg",
+     .range = calc::PlausibleRange{40, 300, "mmHg", "systolic pressure, physiological limits"},
+     .text = &F::text3},
+    {.control = "Text4",
+     .key = "temperature",
+     .label = "体温",
+     .unit = "℃",
+     .range =
+         calc::PlausibleRange{
+             .low = 15,
+             .high = 45,
+             .unit = "℃",
+             .source = "body temperature, deep accidental hypothermia to extreme hyperthermia",
+             .slipAbove = 50,
+             .slip = {.unit = "℉", .per = 1.8, .minus = 32}},
+     .text = &F::text4},
+    {.control = "Text5",
+     .key = "pulse",
+     .label = "脉搏",
+     .unit = "次/分",
+     .range = calc::PlausibleRange{20, 300, "次/分", "pulse, physiological limits"},
+     .text = &F::text5},
+    {.control = "Text6",
+     .key = "ph",
+     .label = "动脉血 pH",
+     .range = calc::PlausibleRange{6.5, 8, "", "arterial pH compatible with life"},
+     .text = &F::text6},
+    {.control = "Text7",
+     .key = "bun",
+     .label = "血尿素氮",
+     .unit = "mmol/L",
+     .range = calc::PlausibleRange{0.5, 80, "mmol/L", "urea nitrogen, normal to severe uraemia"},
+     .text = &F::text7},
+    {.control = "Text8",
+     .key = "sodium",
+     .label = "血钠",
+     .unit = "mmol/L",
+     .range = calc::PlausibleRange{100, 180, "mmol/L", "serum sodium compatible with life"},
+     .text = &F::text8},
     // A glucose above 60 mmol/L is real in a hyperosmolar state but far
     // more often a value in mg/dL: it is asked about, not called a slip.
-    {"Text9",
-     {.low = 1,
-      .high = 150,
-      .unit = "mmol/L",
-      .source = "blood glucose, severe hypoglycaemia to extreme hyperosmolar hyperglycaemia",
-      .slipAbove = 60,
-      .slip = {.unit = "mg/dL", .per = 18}}},
-    {"Text10",
-     {.low = 20,
-      .high = 700,
-      .unit = "mmHg",
-      .source = "arterial PaO2, severe hypoxaemia to breathing pure oxygen",
-      .slipBelow = 20,
-      .slip = {.unit = "kPa", .times = 7.5}}},
+    {.control = "Text9",
+     .key = "glucose",
+     .label = "血糖",
+     .unit = "mmol/L",
+     .range =
+         calc::PlausibleRange{
+             .low = 1,
+             .high = 150,
+             .unit = "mmol/L",
+             .source = "blood glucose, severe hypoglycaemia to extreme hyperosmolar hyperglycaemia",
+             .slipAbove = 60,
+             .slip = {.unit = "mg/dL", .per = 18}},
+     .text = &F::text9},
+    {.control = "Text10",
+     .key = "pao2",
+     .label = "PaO2",
+     .unit = "mmHg",
+     .range =
+         calc::PlausibleRange{.low = 20,
+                              .high = 700,
+                              .unit = "mmHg",
+                              .source = "arterial PaO2, severe hypoxaemia to breathing pure oxygen",
+                              .slipBelow = 20,
+                              .slip = {.unit = "kPa", .times = 7.5}},
+     .text = &F::text10},
+    {.control = "Check8", .key = "pleural-effusion", .label = "胸腔积液", .ticked = &F::check8},
 };
+
+// The plausible values of the number fields, for the window's cautions.
+inline constexpr auto kPlausibleRanges = calc::RangesOf<kInputs>();
 
 }  // namespace pneumonia

@@ -14,6 +14,7 @@
 #include "program.h"
 #include "result_copy.h"
 #include "result_marks.h"
+#include "safety_layer.h"
 #include "ui_frame2.h"
 #include "ui_frame3.h"
 #include "ui_frame4.h"
@@ -52,12 +53,9 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     labels.removeOne(ui->Label13);
     calc::FitLabelsToCaptions(labels);
     ui->Label13->setText(FooterCaption());
-    calc::SetUpNumberFields(ui->Frame1, kClearanceRanges);
-    marks = new calc::ResultMarks(this);
+    marks = calc::SetUpSafetyLayer(this, {ui->Text6, ui->Text7}, kClearanceRanges);
     // The copy takes the result of the panel on show, never another's.
     marks->SetMethodOnShow([this] { return MethodCaption(); });
-    calc::InstallResultCopy(this, marks, {ui->Text6, ui->Text7}, QStringLiteral(PROGRAM_NAME));
-    calc::InstallClinicalNotes(this, "Kestrane");
     QTimer::singleShot(0, this, &frmmain::PlaceFooter);
 
     for (QPushButton* method : {ui->Option1, ui->Option5, ui->Option6, ui->Option7, ui->Option8}) {
@@ -159,69 +157,27 @@ void frmmain::Option12_Click() {
 }
 
 void frmmain::Command1_Click() {
-    using F = ClearanceFields;
-    const auto read = calc::ReadClick<F>({{ui->Text1, &F::text1},
-                                          {ui->Text2, &F::text2},
-                                          {ui->Text3, &F::text3},
-                                          {ui->Text4, &F::text4},
-                                          {ui->Text5, &F::text5},
-                                          {ui->Option2, &F::option2},
-                                          {ui->Option3, &F::option3},
-                                          {ui->Option4, &F::option4}});
+    const auto read = calc::ReadClick(ui->Frame1, kClearanceInputs);
     marks->Apply({read.inputs, MethodCaption()}, MeasuredClearanceClick(read.fields));
 }
 
 void frmmain::Command4_Click() {
-    using F = CockcroftGaultFields;
-    const Ui::Frame2& p = *frame2.ui;
-    const auto read = calc::ReadClick<F>({{p.Text8, &F::text8},
-                                          {p.Text9, &F::text9},
-                                          {p.Text10, &F::text10},
-                                          {p.Combo1, &F::combo1}});
+    const auto read = calc::ReadClick(frame2.frame, kCockcroftGaultInputs);
     marks->Apply({read.inputs, MethodCaption()}, CockcroftGaultClick(read.fields));
 }
 
 void frmmain::Command5_Click() {
-    using F = MdrdFields;
-    const Ui::Frame3& p = *frame3.ui;
-    const auto read = calc::ReadClick<F>({{p.Text13, &F::text13},
-                                          {p.Text14, &F::text14},
-                                          {p.Text15, &F::text15},
-                                          {p.Text16, &F::text16},
-                                          {p.Check1, &F::check1},
-                                          {p.Check2, &F::check2}});
+    const auto read = calc::ReadClick(frame3.frame, kMdrdInputs);
     marks->Apply({read.inputs, MethodCaption()}, MdrdClick(read.fields));
 }
 
 void frmmain::Command7_Click() {
-    using F = DomesticFields;
-    const Ui::Frame4& p = *frame4.ui;
-    const auto read = calc::ReadClick<F>({
-        {p.Text19, &F::text19},
-        {p.Text18, &F::text18},
-        {p.Combo2, &F::combo2},
-        {p.Option10, &F::option10},
-        {p.Option9, &F::option9},
-        {p.Option12, &F::option12},
-        {p.Option11, &F::option11},
-        // The Chinese coefficient counts for the second analyser only.
-        {p.Check3, &F::check3, [](const F& f) { return f.option11; }},
-    });
+    const auto read = calc::ReadClick(frame4.frame, kDomesticInputs);
     marks->Apply({read.inputs, MethodCaption()}, DomesticEgfrClick(read.fields));
 }
 
 void frmmain::Command10_Click() {
-    using F = CystatinFields;
-    const Ui::Frame6& p = *frame6.ui;
-    // The equations of cystatin C alone read neither creatinine nor age.
-    const auto creatinineAndAge = [](const F& f) {
-        const auto formula = CystatinFormulaOf(f.combo3);
-        return formula && UsesCreatinineAndAge(*formula);
-    };
-    const auto read = calc::ReadClick<F>({{p.Combo3, &F::combo3},
-                                          {p.Text23, &F::text23},
-                                          {p.Text20, &F::text20, creatinineAndAge},
-                                          {p.Text21, &F::text21, creatinineAndAge}});
+    const auto read = calc::ReadClick(frame6.frame, kCystatinInputs);
     marks->Apply({read.inputs, MethodCaption()}, CystatinClick(read.fields));
 }
 

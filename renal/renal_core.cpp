@@ -21,6 +21,28 @@ double ThroughText(double value) {
 constexpr const char* kEgfrUnit = "mL/(min·1.73 m²)";
 constexpr const char* kUmolUnit = kUmolPerL;
 
+// The control a member of a panel's fields is read from.
+template <typename Fields, std::size_t N, typename Member>
+const char* Control(const calc::Input<Fields> (&inputs)[N], Member Fields::*member) {
+    return InputFor(inputs, member).control;
+}
+
+// A number as the click reads it leniently, noted when read otherwise than
+// it looks.
+template <typename Fields, std::size_t N>
+double Read(Outcome& out, const calc::Input<Fields> (&inputs)[N], const Fields& f,
+            std::string Fields::*text) {
+    return ReadLenient(out.notes, Control(inputs, text), f.*text);
+}
+
+// The record's lines of every input of a panel, in its order.
+template <typename Fields, std::size_t N>
+std::vector<RecordLine> LinesOf(const calc::Input<Fields> (&inputs)[N], const Fields& f) {
+    std::vector<RecordLine> lines;
+    for (const calc::Input<Fields>& input : inputs) lines.push_back(LineOf(input, f));
+    return lines;
+}
+
 Record EgfrRecord(const char* heading, const char* source, std::vector<RecordLine> inputs,
                   double egfr) {
     return {heading, std::move(inputs), {ResultLine("eGFR", egfr, 1, kEgfrUnit)}, source};
@@ -139,15 +161,21 @@ std::optional<double> CystatinEgfr(std::string_view formulaText, std::string_vie
     std::vector<InputNote>& noted = notes ? *notes : unused;
     const std::optional<CystatinFormula> formula = CystatinFormulaOf(formulaText);
     if (!formula) {
-        NoteUnlisted(noted, "Combo3", formulaText, kCystatinFormulaItems);
+        NoteUnlisted(noted, Control(kCystatinInputs, &CystatinFields::combo3), formulaText,
+                     kCystatinFormulaItems);
         return std::nullopt;
     }
     if (!UsesCreatinineAndAge(*formula)) {
-        return CystatinEquation(*formula, 0.0, ReadLenient(noted, "Text23", cystatinText), 0.0);
+        return CystatinEquation(
+            *formula, 0.0,
+            ReadLenient(noted, Control(kCystatinInputs, &CystatinFields::text23), cystatinText),
+            0.0);
     }
     const double creatinine = ThroughText(Divide(StrictOrFail(creatinineText), 88.4));
-    const double cystatin = ReadLenient(noted, "Text23", cystatinText);
-    const double age = ReadLenient(noted, "Text21", ageText);
+    const double cystatin =
+        ReadLenient(noted, Control(kCystatinInputs, &CystatinFields::text23), cystatinText);
+    const double age =
+        ReadLenient(noted, Control(kCystatinInputs, &CystatinFields::text21), ageText);
     return CystatinEquation(*formula, creatinine, cystatin, age);
 }
 
@@ -156,25 +184,29 @@ Outcome MeasuredClearanceClick(const ClearanceFields& f) {
         return Reminder(kClearanceMissingInput);
     }
     return GuardClick([&](Outcome& out) {
-        const double urine = ReadLenient(out.notes, "Text1", f.text1);
-        const double volume = ReadLenient(out.notes, "Text3", f.text3);
-        const double serum = ReadLenient(out.notes, "Text2", f.text2);
+        const double urine = Read(out, kClearanceInputs, f, &ClearanceFields::text1);
+        const double volume = Read(out, kClearanceInputs, f, &ClearanceFields::text3);
+        const double serum = Read(out, kClearanceInputs, f, &ClearanceFields::text2);
         const double clearance = MeasuredClearance(urine, volume, serum);
         out.writes.push_back({"Text6", ResultText(clearance)});
-        const char* groupCaption = f.option2   ? "儿童"
-                                   : f.option3 ? "成人男性"
-                                   : f.option4 ? "成人女性"
-                                               : "";
-        const char* groupField = f.option2 ? "Option2" : f.option3 ? "Option3" : "Option4";
-        out.record = Record{
-            kClearanceHeading,
-            {InputLine("Text1", "尿肌酐", f.text1, kUmolUnit),
-             InputLine("Text2", "血肌酐", f.text2, kUmolUnit),
-             InputLine("Text3", "每分钟尿量", f.text3, "mL/min"),
-             InputLine("Text4", "身高", f.text4, "cm"), InputLine("Text5", "体重", f.text5, "kg"),
-             InputLine(groupField, "人群", groupCaption)},
-            {ResultLine("内生肌酐清除率", clearance, 1, "mL/min")},
-            kClearanceSource};
+        // The group chosen; with none, the last option's line, empty.
+        const ClearanceInput& lastGroup = InputFor(kClearanceInputs, &ClearanceFields::option4);
+        RecordLine groupLine = InputLine(lastGroup.control, lastGroup.label, "");
+        for (const ClearanceInput& option : kClearanceInputs) {
+            if (option.ticked && f.*option.ticked) {
+                groupLine = ChosenLine(option);
+                break;
+            }
+        }
+        std::vector<RecordLine> inputs;
+        for (const ClearanceInput& input : kClearanceInputs) {
+            if (input.text) inputs.push_back(LineOf(input, f));
+        }
+        inputs.push_back(groupLine);
+        out.record = Record{kClearanceHeading,
+                            std::move(inputs),
+                            {ResultLine("内生肌酐清除率", clearance, 1, "mL/min")},
+                            kClearanceSource};
 
         // Without height and weight the corrected clearance keeps whatever
         // it showed, even a value of earlier inputs.
@@ -189,8 +221,8 @@ Outcome MeasuredClearanceClick(const ClearanceFields& f) {
         } else {
             return;  // no group chosen: no area to correct by
         }
-        const double height = ReadLenient(out.notes, "Text4", f.text4);
-        const double weight = ReadLenient(out.notes, "Text5", f.text5);
+        const double height = Read(out, kClearanceInputs, f, &ClearanceFields::text4);
+        const double weight = Read(out, kClearanceInputs, f, &ClearanceFields::text5);
         const double area = BodySurfaceArea(height, weight, group);
         // The full-precision clearance, not its text.
         const double corrected = CorrectedClearance(clearance, area);
@@ -205,20 +237,19 @@ Outcome CockcroftGaultClick(const CockcroftGaultFields& f) {
         return Reminder(kMissingInput);
     }
     return GuardClick([&](Outcome& out) {
-        const double age = ReadLenient(out.notes, "Text8", f.text8);
-        const double weight = ReadLenient(out.notes, "Text9", f.text9);
-        const double creatinine = ReadLenient(out.notes, "Text10", f.text10);
+        const double age = Read(out, kCockcroftGaultInputs, f, &CockcroftGaultFields::text8);
+        const double weight = Read(out, kCockcroftGaultInputs, f, &CockcroftGaultFields::text9);
+        const double creatinine =
+            Read(out, kCockcroftGaultInputs, f, &CockcroftGaultFields::text10);
         // Any text but the male item counts as female.
-        NoteUnlisted(out.notes, "Combo1", f.combo1, kSexItems, Quoted(kSexItems[1]));
+        NoteUnlisted(out.notes, Control(kCockcroftGaultInputs, &CockcroftGaultFields::combo1),
+                     f.combo1, kSexItems, Quoted(kSexItems[1]));
         const double estimate = CockcroftGault(age, weight, creatinine, f.combo1);
         out.writes.push_back({"Text11", ResultText(estimate)});
-        out.record = Record{
-            kCockcroftGaultHeading,
-            {InputLine("Text8", "年龄", f.text8, "岁"), InputLine("Text9", "体重", f.text9, "kg"),
-             InputLine("Text10", "血肌酐", f.text10, kUmolUnit),
-             InputLine("Combo1", "性别", f.combo1)},
-            {ResultLine("肌酐清除率", estimate, 1, "mL/min")},
-            kCockcroftGaultSource};
+        out.record = Record{kCockcroftGaultHeading,
+                            LinesOf(kCockcroftGaultInputs, f),
+                            {ResultLine("肌酐清除率", estimate, 1, "mL/min")},
+                            kCockcroftGaultSource};
     });
 }
 
@@ -231,20 +262,13 @@ Outcome MdrdClick(const MdrdFields& f) {
         // Each entry in its field's unit, turned into the formula's unit
         // through its display text; the age is read as it stands.
         const double creatinine = ThroughText(Divide(StrictOrFail(f.text13), 88.4));
-        const double age = ReadLenient(out.notes, "Text14", f.text14);
+        const double age = Read(out, kMdrdInputs, f, &MdrdFields::text14);
         const double ureaNitrogen = ThroughText(Divide(StrictOrFail(f.text15), 0.357));
         const double albumin = ThroughText(Divide(StrictOrFail(f.text16), 10.0));
         const double g =
             MdrdSixVariable(creatinine, age, ureaNitrogen, albumin, f.check1, f.check2);
         out.writes.push_back({"Text12", ResultText(g)});
-        out.record = EgfrRecord(
-            kMdrdHeading, kMdrdSource,
-            {InputLine("Text13", "血肌酐", f.text13, kUmolUnit),
-             InputLine("Text14", "年龄", f.text14, "岁"),
-             InputLine("Text15", "血尿素氮", f.text15, "mmol/L"),
-             InputLine("Text16", "血白蛋白", f.text16, "g/L"),
-             YesNoLine("Check1", "女性", f.check1), YesNoLine("Check2", "黑人", f.check2)},
-            g);
+        out.record = EgfrRecord(kMdrdHeading, kMdrdSource, LinesOf(kMdrdInputs, f), g);
     });
 }
 
@@ -256,14 +280,16 @@ Outcome DomesticEgfrClick(const DomesticFields& f) {
         const CreatinineUnit creatinineUnit = CreatinineUnitOf(f.combo2);
         std::string creatinineText;
         if (creatinineUnit == CreatinineUnit::UmolPerL) {
-            creatinineText = ResultText(Divide(ReadLenient(out.notes, "Text19", f.text19), 88.4));
+            creatinineText =
+                ResultText(Divide(Read(out, kDomesticInputs, f, &DomesticFields::text19), 88.4));
         } else if (creatinineUnit == CreatinineUnit::MgPerDl) {
-            creatinineText = ResultText(ReadLenient(out.notes, "Text19", f.text19));
+            creatinineText = ResultText(Read(out, kDomesticInputs, f, &DomesticFields::text19));
         } else {
-            NoteUnlisted(out.notes, "Combo2", f.combo2, kCreatinineUnitItems);
+            NoteUnlisted(out.notes, Control(kDomesticInputs, &DomesticFields::combo2), f.combo2,
+                         kCreatinineUnitItems);
         }
         const double creatinine = LenientValue(creatinineText);
-        const double age = ReadLenient(out.notes, "Text18", f.text18);
+        const double age = Read(out, kDomesticInputs, f, &DomesticFields::text18);
 
         Analyser analyser;
         if (f.option12) {
@@ -281,16 +307,18 @@ Outcome DomesticEgfrClick(const DomesticFields& f) {
                                  : creatinineUnit == CreatinineUnit::MgPerDl ? kMgPerDl
                                                                              : f.combo2;
         std::vector<RecordLine> inputs{
-            InputLine("Text19", "血肌酐", f.text19, unit),
-            InputLine("Text18", "年龄", f.text18, "岁"),
-            InputLine(f.option9 ? "Option9" : "Option10", "性别", f.option9 ? "女" : "男"),
+            InputLine(InputFor(kDomesticInputs, &DomesticFields::text19).control,
+                      InputFor(kDomesticInputs, &DomesticFields::text19).label, f.text19, unit),
+            LineOf(InputFor(kDomesticInputs, &DomesticFields::text18), f),
+            ChosenLine(InputFor(kDomesticInputs,
+                                f.option9 ? &DomesticFields::option9 : &DomesticFields::option10)),
         };
         const MethodName* name = &kChineseMdrdName;
         if (analyser == Analyser::First) {
-            inputs.push_back(InputLine("Option12", "肌酐测定", kFirstAnalyserCaption));
+            inputs.push_back(ChosenLine(InputFor(kDomesticInputs, &DomesticFields::option12)));
         } else {
-            inputs.push_back(InputLine("Option11", "肌酐测定", kSecondAnalyserCaption));
-            inputs.push_back(YesNoLine("Check3", "中国人系数", f.check3));
+            inputs.push_back(ChosenLine(InputFor(kDomesticInputs, &DomesticFields::option11)));
+            inputs.push_back(LineOf(InputFor(kDomesticInputs, &DomesticFields::check3), f));
             name = f.check3 ? &kAbbreviatedMdrdChineseName : &kAbbreviatedMdrdName;
         }
         out.record = EgfrRecord(name->heading, name->source, std::move(inputs), e);
@@ -308,15 +336,20 @@ Outcome CystatinClick(const CystatinFields& f) {
         const CystatinFormula formula = *CystatinFormulaOf(f.combo3);
         std::vector<RecordLine> inputs;
         if (UsesCreatinineAndAge(formula)) {
-            inputs.push_back(InputLine("Text20", "血肌酐", f.text20, kUmolUnit));
+            inputs.push_back(LineOf(InputFor(kCystatinInputs, &CystatinFields::text20), f));
         }
-        inputs.push_back(InputLine("Text23", "胱抑素 C", f.text23, "mg/L"));
+        inputs.push_back(LineOf(InputFor(kCystatinInputs, &CystatinFields::text23), f));
         if (UsesCreatinineAndAge(formula)) {
-            inputs.push_back(InputLine("Text21", "年龄", f.text21, "岁"));
+            inputs.push_back(LineOf(InputFor(kCystatinInputs, &CystatinFields::text21), f));
         }
         const MethodName& name = kCystatinNames[static_cast<int>(formula)];
         out.record = EgfrRecord(name.heading, name.source, std::move(inputs), *e);
     });
+}
+
+bool ReadsCreatinineAndAge(const CystatinFields& f) {
+    const auto formula = CystatinFormulaOf(f.combo3);
+    return formula && UsesCreatinineAndAge(*formula);
 }
 
 const calc::PlausibleRange* DomesticCreatinineRange(std::string_view unitText) {

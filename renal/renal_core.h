@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "input_table.h"
 #include "outcome.h"
 #include "plausible_range.h"
 
@@ -79,8 +80,8 @@ double MdrdSixVariable(double creatinineMgDl, double age, double ureaNitrogenMgD
 
 // The analyser on which creatinine was measured.
 enum class Analyser {
-    First,   // Option12: the Chinese modified MDRD equation
-    Second,  // Option11: the abbreviated MDRD equation, optionally with the Chinese coefficient
+    First,   // the Chinese modified MDRD equation
+    Second,  // the abbreviated MDRD equation, optionally with the Chinese coefficient
 };
 
 // GFR in mL/min per 1.73 m^2; creatinine in mg/dL. The Chinese coefficient
@@ -124,14 +125,14 @@ std::optional<double> CystatinEgfr(std::string_view formulaText, std::string_vie
 // (the window then shows calc::kCalcFailedText).
 
 struct ClearanceFields {
-    std::string text1;     // Text1: urine creatinine (µmol/L)
-    std::string text2;     // Text2: serum creatinine (µmol/L)
-    std::string text3;     // Text3: urine volume per minute (mL)
-    std::string text4;     // Text4: height (cm)
-    std::string text5;     // Text5: weight (kg)
-    bool option2 = false;  // Option2: child
-    bool option3 = true;   // Option3: adult male
-    bool option4 = false;  // Option4: adult female
+    std::string text1;     // urine creatinine (µmol/L)
+    std::string text2;     // serum creatinine (µmol/L)
+    std::string text3;     // urine volume per minute (mL)
+    std::string text4;     // height (cm)
+    std::string text5;     // weight (kg)
+    bool option2 = false;  // child
+    bool option3 = true;   // adult male
+    bool option4 = false;  // adult female
 };
 
 // Command1: writes "Text6" (clearance), then "Text7" (corrected clearance)
@@ -140,36 +141,36 @@ struct ClearanceFields {
 calc::Outcome MeasuredClearanceClick(const ClearanceFields& fields);
 
 struct CockcroftGaultFields {
-    std::string text8;           // Text8: age
-    std::string text9;           // Text9: weight (kg)
-    std::string text10;          // Text10: serum creatinine (µmol/L)
-    std::string combo1 = kMale;  // Combo1: sex text
+    std::string text8;           // age
+    std::string text9;           // weight (kg)
+    std::string text10;          // serum creatinine (µmol/L)
+    std::string combo1 = kMale;  // sex text
 };
 
 // Command4: writes "Text11".
 calc::Outcome CockcroftGaultClick(const CockcroftGaultFields& fields);
 
 struct MdrdFields {
-    std::string text13;   // Text13: serum creatinine (µmol/L)
-    std::string text14;   // Text14: age
-    std::string text15;   // Text15: blood urea nitrogen (mmol/L)
-    std::string text16;   // Text16: serum albumin (g/L)
-    bool check1 = false;  // Check1: female
-    bool check2 = false;  // Check2: black
+    std::string text13;   // serum creatinine (µmol/L)
+    std::string text14;   // age
+    std::string text15;   // blood urea nitrogen (mmol/L)
+    std::string text16;   // serum albumin (g/L)
+    bool check1 = false;  // female
+    bool check2 = false;  // black
 };
 
 // Command5: writes "Text12".
 calc::Outcome MdrdClick(const MdrdFields& fields);
 
 struct DomesticFields {
-    std::string text19;              // Text19: serum creatinine, in the unit of Combo2
-    std::string text18;              // Text18: age
-    std::string combo2 = kUmolPerL;  // Combo2: creatinine unit text
-    bool option10 = true;            // Option10: male
-    bool option9 = false;            // Option9: female
-    bool option12 = true;            // Option12: first analyser
-    bool option11 = false;           // Option11: second analyser
-    bool check3 = true;              // Check3: Chinese coefficient
+    std::string text19;              // serum creatinine, in the unit of Combo2
+    std::string text18;              // age
+    std::string combo2 = kUmolPerL;  // creatinine unit text
+    bool option10 = true;            // male
+    bool option9 = false;            // female
+    bool option12 = true;            // first analyser
+    bool option11 = false;           // second analyser
+    bool check3 = true;              // Chinese coefficient
 };
 
 // Command7: writes "Text17"; nothing when neither analyser is selected. The
@@ -177,10 +178,10 @@ struct DomesticFields {
 calc::Outcome DomesticEgfrClick(const DomesticFields& fields);
 
 struct CystatinFields {
-    std::string combo3 = kCystatinFormulaItems[0];  // Combo3: formula text
-    std::string text20 = kStartCreatinine;          // Text20: serum creatinine (µmol/L)
-    std::string text23 = kStartCystatin;            // Text23: cystatin C (mg/L)
-    std::string text21 = kStartAge;                 // Text21: age
+    std::string combo3 = kCystatinFormulaItems[0];  // formula text
+    std::string text20 = kStartCreatinine;          // serum creatinine (µmol/L)
+    std::string text23 = kStartCystatin;            // cystatin C (mg/L)
+    std::string text21 = kStartAge;                 // age
 };
 
 // Command10: writes "Text22"; an empty outcome (nothing to do) when the
@@ -274,55 +275,212 @@ inline constexpr calc::PlausibleRange kSerumCreatinineMgDl{
     .slipAbove = 35,
     .slip = {.unit = "µmol/L", .per = 88.4}};
 
-inline constexpr calc::FieldRange kClearanceRanges[] = {
-    // Frame1
-    {"Text1", {300, 40000, "µmol/L", "urine creatinine, dilute to concentrated urine"}},
-    {"Text2", kSerumCreatinineUmol},
-    {"Text3",
-     {.low = 0.1,
-      .high = 20,
-      .unit = "mL",
-      .source = "urine flow, oliguria to maximal water diuresis",
-      .slipAbove = 100,
-      .slip = {.unit = "mL", .per = 1440, .as = "24小时尿量", .into = "mL/min"}}},
-    {"Text4",
-     {.low = 20,
-      .high = 230,
-      .unit = "cm",
-      .source = "body length, extremely preterm newborn to adult",
-      .slipBelow = 3,
-      .slip = {.unit = "m", .times = 100}}},
-    {"Text5", kWeightRange},
+// ---- The inputs of each panel, in the order the window reads them, with
+// their plausible values.
+
+using ClearanceInput = calc::Input<ClearanceFields>;
+inline constexpr ClearanceInput kClearanceInputs[] = {
+    {.control = "Text1",
+     .key = "urine-creatinine",
+     .label = "尿肌酐",
+     .unit = kUmolPerL,
+     .range = calc::PlausibleRange{300, 40000, "µmol/L",
+                                   "urine creatinine, dilute to concentrated urine"},
+     .text = &ClearanceFields::text1},
+    {.control = "Text2",
+     .key = "creatinine",
+     .label = "血肌酐",
+     .unit = kUmolPerL,
+     .range = kSerumCreatinineUmol,
+     .text = &ClearanceFields::text2},
+    {.control = "Text3",
+     .key = "urine-flow",
+     .label = "每分钟尿量",
+     .unit = "mL/min",
+     .range =
+         calc::PlausibleRange{
+             .low = 0.1,
+             .high = 20,
+             .unit = "mL",
+             .source = "urine flow, oliguria to maximal water diuresis",
+             .slipAbove = 100,
+             .slip = {.unit = "mL", .per = 1440, .as = "24小时尿量", .into = "mL/min"}},
+     .text = &ClearanceFields::text3},
+    {.control = "Text4",
+     .key = "height",
+     .label = "身高",
+     .unit = "cm",
+     .range = calc::PlausibleRange{.low = 20,
+                                   .high = 230,
+                                   .unit = "cm",
+                                   .source = "body length, extremely preterm newborn to adult",
+                                   .slipBelow = 3,
+                                   .slip = {.unit = "m", .times = 100}},
+     .text = &ClearanceFields::text4},
+    {.control = "Text5",
+     .key = "weight",
+     .label = "体重",
+     .unit = "kg",
+     .range = kWeightRange,
+     .text = &ClearanceFields::text5},
+    {.control = "Option2",
+     .key = "group",
+     .label = "人群",
+     .ticked = &ClearanceFields::option2,
+     .word = "child",
+     .says = "儿童"},
+    {.control = "Option3",
+     .key = "group",
+     .label = "人群",
+     .ticked = &ClearanceFields::option3,
+     .word = "adult-male",
+     .says = "成人男性"},
+    {.control = "Option4",
+     .key = "group",
+     .label = "人群",
+     .ticked = &ClearanceFields::option4,
+     .word = "adult-female",
+     .says = "成人女性"},
 };
-inline constexpr calc::FieldRange kCockcroftGaultRanges[] = {
-    // Frame2
-    {"Text8", kAdultAgeRange},
-    {"Text9", kWeightRange},
-    {"Text10", kSerumCreatinineUmol},
+
+using CockcroftGaultInput = calc::Input<CockcroftGaultFields>;
+inline constexpr CockcroftGaultInput kCockcroftGaultInputs[] = {
+    {.control = "Text8",
+     .key = "age",
+     .label = "年龄",
+     .unit = "岁",
+     .range = kAdultAgeRange,
+     .text = &CockcroftGaultFields::text8},
+    {.control = "Text9",
+     .key = "weight",
+     .label = "体重",
+     .unit = "kg",
+     .range = kWeightRange,
+     .text = &CockcroftGaultFields::text9},
+    {.control = "Text10",
+     .key = "creatinine",
+     .label = "血肌酐",
+     .unit = kUmolPerL,
+     .range = kSerumCreatinineUmol,
+     .text = &CockcroftGaultFields::text10},
+    {.control = "Combo1", .key = "sex", .label = "性别", .text = &CockcroftGaultFields::combo1},
 };
-inline constexpr calc::FieldRange kMdrdRanges[] = {
-    // Frame3
-    {"Text13", kSerumCreatinineUmol},
-    {"Text14", kAdultAgeRange},
-    {"Text15", {0.5, 80, "mmol/L", "urea nitrogen, normal to severe uraemia"}},
-    {"Text16",
-     {.low = 10,
-      .high = 70,
-      .unit = "g/L",
-      .source = "serum albumin, severe loss to haemoconcentration",
-      .slipBelow = 10,
-      .slip = {.unit = "g/dL", .times = 10}}},
+
+using MdrdInput = calc::Input<MdrdFields>;
+inline constexpr MdrdInput kMdrdInputs[] = {
+    {.control = "Text13",
+     .key = "creatinine",
+     .label = "血肌酐",
+     .unit = kUmolPerL,
+     .range = kSerumCreatinineUmol,
+     .text = &MdrdFields::text13},
+    {.control = "Text14",
+     .key = "age",
+     .label = "年龄",
+     .unit = "岁",
+     .range = kAdultAgeRange,
+     .text = &MdrdFields::text14},
+    {.control = "Text15",
+     .key = "bun",
+     .label = "血尿素氮",
+     .unit = "mmol/L",
+     .range = calc::PlausibleRange{0.5, 80, "mmol/L", "urea nitrogen, normal to severe uraemia"},
+     .text = &MdrdFields::text15},
+    {.control = "Text16",
+     .key = "albumin",
+     .label = "血白蛋白",
+     .unit = "g/L",
+     .range = calc::PlausibleRange{.low = 10,
+                                   .high = 70,
+                                   .unit = "g/L",
+                                   .source = "serum albumin, severe loss to haemoconcentration",
+                                   .slipBelow = 10,
+                                   .slip = {.unit = "g/dL", .times = 10}},
+     .text = &MdrdFields::text16},
+    {.control = "Check1", .key = "female", .label = "女性", .ticked = &MdrdFields::check1},
+    {.control = "Check2", .key = "black", .label = "黑人", .ticked = &MdrdFields::check2},
 };
-inline constexpr calc::FieldRange kDomesticRanges[] = {
-    // Frame4, besides Text19
-    {"Text18", kAdultAgeRange},
+
+// The creatinine (Text19) is checked in the unit its list shows
+// (DomesticCreatinineRange), not by a range of its own.
+using DomesticInput = calc::Input<DomesticFields>;
+inline constexpr DomesticInput kDomesticInputs[] = {
+    {.control = "Text19", .key = "creatinine", .label = "血肌酐", .text = &DomesticFields::text19},
+    {.control = "Text18",
+     .key = "age",
+     .label = "年龄",
+     .unit = "岁",
+     .range = kAdultAgeRange,
+     .text = &DomesticFields::text18},
+    {.control = "Combo2",
+     .key = "creatinine-unit",
+     .label = "肌酐单位",
+     .text = &DomesticFields::combo2},
+    {.control = "Option10",
+     .key = "sex",
+     .label = "性别",
+     .ticked = &DomesticFields::option10,
+     .word = "male",
+     .says = "男"},
+    {.control = "Option9",
+     .key = "sex",
+     .label = "性别",
+     .ticked = &DomesticFields::option9,
+     .word = "female",
+     .says = "女"},
+    {.control = "Option12",
+     .key = "analyser",
+     .label = "肌酐测定",
+     .ticked = &DomesticFields::option12,
+     .word = "first",
+     .says = kFirstAnalyserCaption},
+    {.control = "Option11",
+     .key = "analyser",
+     .label = "肌酐测定",
+     .ticked = &DomesticFields::option11,
+     .word = "second",
+     .says = kSecondAnalyserCaption},
+    // The Chinese coefficient counts for the second analyser only.
+    {.control = "Check3",
+     .key = "chinese-coefficient",
+     .label = "中国人系数",
+     .ticked = &DomesticFields::check3,
+     .counts = [](const DomesticFields& f) { return f.option11; }},
 };
-inline constexpr calc::FieldRange kCystatinRanges[] = {
-    // Frame6
-    {"Text20", kSerumCreatinineUmol},
-    {"Text23", {0.3, 10, "mg/L", "serum cystatin C, normal to advanced renal failure"}},
-    {"Text21", kAdultAgeRange},
+
+// The equations of cystatin C alone read neither creatinine nor age.
+bool ReadsCreatinineAndAge(const CystatinFields& f);
+using CystatinInput = calc::Input<CystatinFields>;
+inline constexpr CystatinInput kCystatinInputs[] = {
+    {.control = "Combo3", .key = "formula", .label = "公式", .text = &CystatinFields::combo3},
+    {.control = "Text23",
+     .key = "cystatin-c",
+     .label = "胱抑素 C",
+     .unit = "mg/L",
+     .range = calc::PlausibleRange{0.3, 10, "mg/L",
+                                   "serum cystatin C, normal to advanced renal failure"},
+     .text = &CystatinFields::text23},
+    {.control = "Text20",
+     .key = "creatinine",
+     .label = "血肌酐",
+     .unit = kUmolPerL,
+     .range = kSerumCreatinineUmol,
+     .text = &CystatinFields::text20,
+     .counts = ReadsCreatinineAndAge},
+    {.control = "Text21",
+     .key = "age",
+     .label = "年龄",
+     .unit = "岁",
+     .range = kAdultAgeRange,
+     .text = &CystatinFields::text21,
+     .counts = ReadsCreatinineAndAge},
 };
+// The plausible values of each panel's number fields, for the window's cautions.
+inline constexpr auto kClearanceRanges = calc::RangesOf<kClearanceInputs>();
+inline constexpr auto kCockcroftGaultRanges = calc::RangesOf<kCockcroftGaultInputs>();
+inline constexpr auto kMdrdRanges = calc::RangesOf<kMdrdInputs>();
+inline constexpr auto kDomesticRanges = calc::RangesOf<kDomesticInputs>();
+inline constexpr auto kCystatinRanges = calc::RangesOf<kCystatinInputs>();
 
 // The range of the domestic panel's creatinine (Text19) in the unit its
 // list shows; none when the list shows no unit of its items.

@@ -8,6 +8,7 @@
 #include "program.h"
 #include "result_copy.h"
 #include "result_marks.h"
+#include "safety_layer.h"
 #include "ui_frmmain.h"
 
 namespace stone {
@@ -19,9 +20,7 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     QList<QLabel*> labels = findChildren<QLabel*>();
     labels.removeOne(ui->Label3);
     calc::FitLabelsToCaptions(labels);
-    marks = new calc::ResultMarks(this);
-    calc::InstallResultCopy(this, marks, {ui->Text1}, QStringLiteral(PROGRAM_NAME));
-    calc::InstallClinicalNotes(this, "Lunfar");
+    marks = calc::SetUpSafetyLayer(this, {ui->Text1});
 
     connect(ui->Command1, &QPushButton::clicked, this, &frmmain::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &frmmain::Command2_Click);
@@ -43,12 +42,7 @@ void frmmain::Form_Load() {
 }
 
 void frmmain::Command1_Click() {
-    using C = StoneChoices;
-    const auto read = calc::ReadClick<C>({{ui->Combo1, &C::sex},
-                                          {ui->Combo2, &C::painDuration},
-                                          {ui->Combo3, &C::race},
-                                          {ui->Combo4, &C::nausea},
-                                          {ui->Combo5, &C::haematuria}});
+    const auto read = calc::ReadClick(this, kInputs);
     const StoneScore score = StoneClick(read.fields, factors);
     factors = score.factors;
     marks->Apply({read.inputs}, score.outcome);

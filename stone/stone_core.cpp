@@ -27,13 +27,17 @@ StoneFactors UpdateStoneFactors(const StoneChoices& c, const StoneFactors& held,
                                 std::vector<calc::InputNote>* notes) {
     std::vector<calc::InputNote> unused;
     std::vector<calc::InputNote>& noted = notes ? *notes : unused;
+    const auto control = [](std::string StoneChoices::*text) {
+        return calc::InputFor(kInputs, text).control;
+    };
     StoneFactors f;
-    f.sex = PointsOf(kSexItems, "Combo1", c.sex, held.sex, noted);
-    f.painDuration =
-        PointsOf(kPainDurationItems, "Combo2", c.painDuration, held.painDuration, noted);
-    f.race = PointsOf(kRaceItems, "Combo3", c.race, held.race, noted);
-    f.nausea = PointsOf(kNauseaItems, "Combo4", c.nausea, held.nausea, noted);
-    f.haematuria = PointsOf(kHaematuriaItems, "Combo5", c.haematuria, held.haematuria, noted);
+    f.sex = PointsOf(kSexItems, control(&StoneChoices::sex), c.sex, held.sex, noted);
+    f.painDuration = PointsOf(kPainDurationItems, control(&StoneChoices::painDuration),
+                              c.painDuration, held.painDuration, noted);
+    f.race = PointsOf(kRaceItems, control(&StoneChoices::race), c.race, held.race, noted);
+    f.nausea = PointsOf(kNauseaItems, control(&StoneChoices::nausea), c.nausea, held.nausea, noted);
+    f.haematuria = PointsOf(kHaematuriaItems, control(&StoneChoices::haematuria), c.haematuria,
+                            held.haematuria, noted);
     return f;
 }
 
@@ -62,12 +66,10 @@ StoneScore StoneClick(const StoneChoices& choices, const StoneFactors& held) {
     score.outcome = calc::GuardClick([&](calc::Outcome& out) {
         const int total = score.factors.Total();
         out.writes.push_back({"Text1", StoneResultText(total)});
+        std::vector<calc::RecordLine> inputs;
+        for (const StoneInput& input : kInputs) inputs.push_back(calc::LineOf(input, choices));
         out.record = calc::Record{"STONE 评分",
-                                  {calc::InputLine("Combo1", "性别", choices.sex),
-                                   calc::InputLine("Combo2", "疼痛持续时间", choices.painDuration),
-                                   calc::InputLine("Combo3", "人种", choices.race),
-                                   calc::InputLine("Combo4", "恶心或呕吐", choices.nausea),
-                                   calc::InputLine("Combo5", "血尿", choices.haematuria)},
+                                  std::move(inputs),
                                   {calc::ResultLine("STONE 评分", total, 0, "分"),
                                    calc::TextLine("评价", StoneBandName(total))},
                                   kSource};

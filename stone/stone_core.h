@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "input_table.h"
 #include "outcome.h"
 
 namespace stone {
@@ -43,6 +44,20 @@ struct StoneChoices {
     std::string race;
     std::string nausea;
     std::string haematuria;
+};
+
+using StoneInput = calc::Input<StoneChoices>;
+
+// The inputs, in the order the window reads them and the summary lists them.
+inline constexpr StoneInput kInputs[] = {
+    {.control = "Combo1", .key = "sex", .label = "性别", .text = &StoneChoices::sex},
+    {.control = "Combo2",
+     .key = "pain-duration",
+     .label = "疼痛持续时间",
+     .text = &StoneChoices::painDuration},
+    {.control = "Combo3", .key = "race", .label = "人种", .text = &StoneChoices::race},
+    {.control = "Combo4", .key = "nausea", .label = "恶心或呕吐", .text = &StoneChoices::nausea},
+    {.control = "Combo5", .key = "haematuria", .label = "血尿", .text = &StoneChoices::haematuria},
 };
 
 // A pick-list text that equals one of its items gives that item's points;

@@ -1,6 +1,6 @@
-// A click's table of inputs: the fields it fills, and the controls it lists
-// for the result marks, in the table's order, those that do not count left
-// out.
+// A click's table of inputs: the fields it fills from the controls named in
+// it, and the controls it lists for the result marks, in the table's order,
+// those that do not count left out.
 #include "click_reading.h"
 
 #include <QCheckBox>
@@ -23,6 +23,28 @@ struct Fields {
     bool fasting = false;
     Unit unit = Unit::None;
     std::string factor;  // counts only with the second unit
+};
+
+using F = Fields;
+constexpr calc::Input<F> kInputs[] = {
+    {.control = "Combo", .key = "sex", .label = "性别", .text = &F::sex},
+    {.control = "Amount", .key = "amount", .label = "量", .text = &F::amount},
+    {.control = "Fasting", .key = "fasting", .label = "空腹", .ticked = &F::fasting},
+    {.control = "Mg",
+     .key = "unit",
+     .label = "单位",
+     .choose = [](F& f) { f.unit = Unit::Mg; },
+     .word = "mg"},
+    {.control = "Umol",
+     .key = "unit",
+     .label = "单位",
+     .choose = [](F& f) { f.unit = Unit::Umol; },
+     .word = "umol"},
+    {.control = "Factor",
+     .key = "factor",
+     .label = "系数",
+     .text = &F::factor,
+     .counts = [](const F& f) { return f.unit == Unit::Umol; }},
 };
 
 }  // namespace
@@ -67,14 +89,7 @@ class ClickReadingTest : public calc::probe::GuardedTest {
         umol->setObjectName("Umol");
         factor->setObjectName("Factor");
 
-        using F = Fields;
-        const auto read = calc::ReadClick<F>(
-            {{combo, &F::sex},
-             {amount, &F::amount},
-             {check, &F::fasting},
-             {mg, &F::unit, Unit::Mg},
-             {umol, &F::unit, Unit::Umol},
-             {factor, &F::factor, [](const F& f) { return f.unit == Unit::Umol; }}});
+        const auto read = calc::ReadClick(&form, kInputs);
 
         QCOMPARE(read.fields.amount, std::string("7,40"));
         QCOMPARE(read.fields.sex, std::string("男 "));
@@ -85,6 +100,22 @@ class ClickReadingTest : public calc::probe::GuardedTest {
         QStringList names;
         for (const QWidget* input : read.inputs) names << input->objectName();
         QCOMPARE(names, inputs);
+    }
+
+    // A control the form lacks is left out, with a warning that names it.
+    void aMissingControlIsLeftOut() {
+        QWidget form;
+        auto* amount = new QLineEdit("5", &form);
+        amount->setObjectName("Amount");
+        QTest::ignoreMessage(QtWarningMsg, "no control Combo for the input sex");
+        QTest::ignoreMessage(QtWarningMsg, "no control Fasting for the input fasting");
+        QTest::ignoreMessage(QtWarningMsg, "no control Mg for the input unit");
+        QTest::ignoreMessage(QtWarningMsg, "no control Umol for the input unit");
+        QTest::ignoreMessage(QtWarningMsg, "no control Factor for the input factor");
+        const auto read = calc::ReadClick(&form, kInputs);
+        QCOMPARE(read.fields.amount, std::string("5"));
+        QCOMPARE(read.fields.sex, std::string("unread"));
+        QCOMPARE(read.inputs, QList<QWidget*>{amount});
     }
 };
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,8 +36,7 @@ struct CheckedRanges {
     std::vector<std::string> listTexts;
     std::function<const PlausibleRange*(const std::string&)> byListText;
 
-    template <std::size_t N>
-    CheckedRanges& Add(const FieldRange (&table)[N]) {
+    CheckedRanges& Add(std::span<const FieldRange> table) {
         for (const FieldRange& entry : table) byField[entry.field] = &entry.range;
         return *this;
     }

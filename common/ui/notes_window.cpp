@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "accessibility.h"
 #include "classic_form.h"
@@ -157,28 +158,31 @@ QRect NotesPlacement(const QRect& mainFrame, const QRect& room, const QMargins& 
 void InstallClinicalNotes(QWidget* mainWindow, const char* program) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F1), mainWindow);
     key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, mainWindow, [mainWindow, program] {
-        QWidget* notes = OpenNotesWindow(mainWindow);
-        std::optional<QRect> placedIn;
-        if (!notes) {
-            notes = MakeNotes(mainWindow, program);
-            QScreen* screen =
-                mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
-            const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-            const QRect place =
-                NotesPlacement(mainWindow->frameGeometry(), room,
-                               FrameOfNotes(notes, mainWindow, screen), notes->size());
-            notes->resize(place.size());
-            // Before the first showing, move() places the client area.
-            notes->move(place.topLeft());
-            placedIn = room;
-        }
-        notes->show();
-        if (placedIn) KeepWithin(notes, *placedIn);
-        notes->raise();
-        notes->activateWindow();
-        notes->setFocus();
-    });
+    // The name is kept: the caller's text need not outlive the call.
+    QObject::connect(
+        key, &QShortcut::activated, mainWindow, [mainWindow, name = std::string(program)] {
+            const char* program = name.c_str();
+            QWidget* notes = OpenNotesWindow(mainWindow);
+            std::optional<QRect> placedIn;
+            if (!notes) {
+                notes = MakeNotes(mainWindow, program);
+                QScreen* screen =
+                    mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
+                const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+                const QRect place =
+                    NotesPlacement(mainWindow->frameGeometry(), room,
+                                   FrameOfNotes(notes, mainWindow, screen), notes->size());
+                notes->resize(place.size());
+                // Before the first showing, move() places the client area.
+                notes->move(place.topLeft());
+                placedIn = room;
+            }
+            notes->show();
+            if (placedIn) KeepWithin(notes, *placedIn);
+            notes->raise();
+            notes->activateWindow();
+            notes->setFocus();
+        });
     mainWindow->installEventFilter(new ClosesNotes(mainWindow));
 }
 
