@@ -40,7 +40,8 @@ QList<Window> Windows() {
 #elif defined(UNITS_OF_MIROBEL)
     return {{"Demo", [] { return new caphos::Demo; }, {}}};
 #elif defined(UNITS_OF_KESTRANE)
-    return {{"frmmain", [] { return new renal::frmmain; },
+    return {{"frmmain",
+             [] { return new renal::frmmain; },
              {"Option1", "Option5", "Option6", "Option7", "Option8"}}};
 #elif defined(UNITS_OF_OVIDAN)
     return {{"frmmain", [] { return new pneumonia::frmmain; }, {}}};
@@ -65,7 +66,8 @@ QList<std::pair<QString, QString>> TextsOf(QWidget* window) {
         if (auto* box = qobject_cast<QPlainTextEdit*>(w)) texts.append({name, box->toPlainText()});
         if (auto* box = qobject_cast<QTextEdit*>(w)) texts.append({name, box->toPlainText()});
         if (auto* list = qobject_cast<QComboBox*>(w)) {
-            for (int i = 0; i < list->count(); ++i) texts.append({name + " item", list->itemText(i)});
+            for (int i = 0; i < list->count(); ++i)
+                texts.append({name + " item", list->itemText(i)});
         }
         if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w)) {
             texts.append({name + " heard", a->text(QAccessible::Name)});
@@ -117,8 +119,9 @@ class UnitTextsTest : public calc::probe::GuardedTest {
         int numberFields = 0;
         for (const QString& panel : panels) {
             if (!panel.isEmpty()) {
-                QTest::mouseClick(calc::probe::Child<QAbstractButton>(form.get(), qPrintable(panel)),
-                                  Qt::LeftButton);
+                QTest::mouseClick(
+                    calc::probe::Child<QAbstractButton>(form.get(), qPrintable(panel)),
+                    Qt::LeftButton);
             }
             for (const auto& [where, text] : TextsOf(form.get())) check(panel + " " + where, text);
 
