@@ -19,15 +19,15 @@
 #include "input_table.h"
 
 #include PROGRAM_WINDOW_HEADER
-#if defined(TABLES_OF_TAVREL)
+#if defined(WINDOWS_OF_TAVREL)
 #include "das28_core.h"
-#elif defined(TABLES_OF_MIROBEL)
+#elif defined(WINDOWS_OF_MIROBEL)
 #include "caphos_core.h"
-#elif defined(TABLES_OF_KESTRANE)
+#elif defined(WINDOWS_OF_KESTRANE)
 #include "renal_core.h"
-#elif defined(TABLES_OF_OVIDAN)
+#elif defined(WINDOWS_OF_OVIDAN)
 #include "pneumonia_core.h"
-#elif defined(TABLES_OF_LUNFAR)
+#elif defined(WINDOWS_OF_LUNFAR)
 #include "stone_core.h"
 #endif
 
@@ -46,14 +46,14 @@ struct Program {
 
 Program TheProgram() {
     Program p;
-#if defined(TABLES_OF_TAVREL)
+#if defined(WINDOWS_OF_TAVREL)
     p.make = [] { return new das28::FrmMain; };
     Add(p.inputs, das28::kInputs);
-#elif defined(TABLES_OF_MIROBEL)
+#elif defined(WINDOWS_OF_MIROBEL)
     p.make = [] { return new caphos::Demo; };
     Add(p.inputs, caphos::kProductInputs);
     Add(p.inputs, caphos::kCorrectionInputs);
-#elif defined(TABLES_OF_KESTRANE)
+#elif defined(WINDOWS_OF_KESTRANE)
     p.make = [] { return new renal::frmmain; };
     p.panels = {"Option1", "Option5", "Option6", "Option7", "Option8"};
     Add(p.inputs, renal::kClearanceInputs);
@@ -61,10 +61,10 @@ Program TheProgram() {
     Add(p.inputs, renal::kMdrdInputs);
     Add(p.inputs, renal::kDomesticInputs);
     Add(p.inputs, renal::kCystatinInputs);
-#elif defined(TABLES_OF_OVIDAN)
+#elif defined(WINDOWS_OF_OVIDAN)
     p.make = [] { return new pneumonia::frmmain; };
     Add(p.inputs, pneumonia::kInputs);
-#elif defined(TABLES_OF_LUNFAR)
+#elif defined(WINDOWS_OF_LUNFAR)
     p.make = [] { return new stone::frmmain; };
     Add(p.inputs, stone::kInputs);
 #endif

@@ -31,13 +31,13 @@ class PasteTest : public calc::probe::GuardedTest {
     void anEmptyClipboardPastesNothing_data() {
         QTest::addColumn<WindowMaker>("make");
         QTest::addColumn<QString>("box");
-#if defined(PASTE_INTO_TAVREL)
+#if defined(WINDOWS_OF_TAVREL)
         QTest::newRow("Tavrel joints note")
             << WindowMaker([] { return new das28::frmpicture(nullptr); }) << "Text1";
-#elif defined(PASTE_INTO_OVIDAN)
+#elif defined(WINDOWS_OF_OVIDAN)
         QTest::newRow("Ovidan result")
             << WindowMaker([] { return new pneumonia::frmmain; }) << "Text11";
-#elif defined(PASTE_INTO_LUNFAR)
+#elif defined(WINDOWS_OF_LUNFAR)
         QTest::newRow("Lunfar result") << WindowMaker([] { return new stone::frmmain; }) << "Text1";
 #endif
     }

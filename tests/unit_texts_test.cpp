@@ -19,7 +19,7 @@
 #include "unit_spelling.h"
 
 #include PROGRAM_WINDOW_HEADER
-#if defined(UNITS_OF_TAVREL)
+#if defined(WINDOWS_OF_TAVREL)
 #include "frmpicture.h"
 #endif
 
@@ -34,18 +34,18 @@ struct Window {
 };
 
 QList<Window> Windows() {
-#if defined(UNITS_OF_TAVREL)
+#if defined(WINDOWS_OF_TAVREL)
     return {{"FrmMain", [] { return new das28::FrmMain; }, {}},
             {"frmpicture", [] { return new das28::frmpicture(nullptr); }, {}}};
-#elif defined(UNITS_OF_MIROBEL)
+#elif defined(WINDOWS_OF_MIROBEL)
     return {{"Demo", [] { return new caphos::Demo; }, {}}};
-#elif defined(UNITS_OF_KESTRANE)
+#elif defined(WINDOWS_OF_KESTRANE)
     return {{"frmmain",
              [] { return new renal::frmmain; },
              {"Option1", "Option5", "Option6", "Option7", "Option8"}}};
-#elif defined(UNITS_OF_OVIDAN)
+#elif defined(WINDOWS_OF_OVIDAN)
     return {{"frmmain", [] { return new pneumonia::frmmain; }, {}}};
-#elif defined(UNITS_OF_LUNFAR)
+#elif defined(WINDOWS_OF_LUNFAR)
     return {{"frmmain", [] { return new stone::frmmain; }, {}}};
 #endif
 }
