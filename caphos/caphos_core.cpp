@@ -41,7 +41,7 @@ ProductResult ProductClick(std::string_view text1, std::string_view text2) {
         out.record = calc::Record{
             "钙磷乘积",
             {calc::LineOf(kProductInputs[0], read), calc::LineOf(kProductInputs[1], read)},
-            {calc::ResultLine("钙磷乘积", value, 2, "mg²/dL²")},
+            {calc::ResultLine("product", "钙磷乘积", value, 2, "mg²/dL²")},
             kProductSource};
     });
     return result;
@@ -57,9 +57,22 @@ calc::Outcome CorrectedCalciumClick(std::string_view text3, std::string_view tex
         out.record = calc::Record{
             "校正钙",
             {calc::LineOf(kCorrectionInputs[0], read), calc::LineOf(kCorrectionInputs[1], read)},
-            {calc::ResultLine("校正钙", corrected, 2, "mmol/L")},
+            {calc::ResultLine("corrected-calcium", "校正钙", corrected, 2, "mmol/L")},
             kCorrectedSource};
     });
+}
+
+const std::vector<calc::Calculation>& Calculations() {
+    static const std::vector<calc::Calculation> methods{
+        calc::MakeCalculation(
+            "product", "钙磷乘积", "", "CmdMultiply", kProductInputs,
+            [](const ProductFields& f) { return ProductClick(f.calcium, f.phosphate).outcome; }),
+        calc::MakeCalculation("corrected", "校正钙", "", "CmdCorrect", kCorrectionInputs,
+                              [](const CorrectionFields& f) {
+                                  return CorrectedCalciumClick(f.totalCalcium, f.albumin);
+                              }),
+    };
+    return methods;
 }
 
 }  // namespace caphos

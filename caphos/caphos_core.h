@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "hand_off.h"
 #include "input_table.h"
 #include "outcome.h"
 #include "plausible_range.h"
@@ -111,5 +112,8 @@ inline constexpr auto kPlausibleRanges = [] {
     for (const calc::FieldRange& range : kCorrectionRanges) all[i++] = range;
     return all;
 }();
+
+// The calculations, as a record system reaches them.
+const std::vector<calc::Calculation>& Calculations();
 
 }  // namespace caphos

@@ -1,15 +1,7 @@
-#include <QApplication>
-
+#include "caphos_core.h"
 #include "demo.h"
-#include "program.h"
+#include "hand_off_window.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    app.setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
-    calc::SetUpProgram(app);
-
-    caphos::Demo window;
-    calc::CentreOnScreen(&window);
-    window.show();
-    return app.exec();
+int main(int argc, char** argv) {
+    return calc::RunProgram<caphos::Demo>(argc, argv, caphos::Calculations());
 }

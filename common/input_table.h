@@ -19,6 +19,13 @@
 
 namespace calc {
 
+// An item of a pick-list and the English word a record system may give
+// for it instead of its text.
+struct Choice {
+    const char* item;
+    const char* word;
+};
+
 template <typename Fields>
 struct Input {
     const char* control;  // the control's object name in the form ("Text7")
@@ -35,6 +42,16 @@ struct Input {
     void (*choose)(Fields&) = nullptr;    // an option: what choosing it sets
     const char* word = nullptr;           // an option's value of the key ("esr")
     const char* says = nullptr;           // an option as the summary writes it ("男")
+
+    // A pick-list's items with their words, and the item it shows at start
+    // where the fields' own start differs. Check boxes and options start as
+    // the fields' defaults, which are the form's.
+    std::span<const Choice> choices = {};
+    const char* start = nullptr;
+
+    // The range of a field whose range follows another input (a unit list);
+    // none for no check.
+    const PlausibleRange* (*rangeFor)(const Fields&) = nullptr;
 
     // Whether the result depends on the input, given all the click read;
     // none: always. An input that does not count (the marker field of the

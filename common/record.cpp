@@ -3,6 +3,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace calc {
@@ -69,12 +70,19 @@ RecordLine YesNoLine(std::string field, std::string label, bool ticked) {
     return {std::move(field), std::move(label), ticked ? "是" : "否"};
 }
 
-RecordLine ResultLine(std::string label, double value, int decimals, std::string_view unit) {
-    return {{}, std::move(label), WithUnit(RoundedText(value, decimals), unit)};
+RecordLine ResultLine(std::string key, std::string label, double value, int decimals,
+                      std::string_view unit) {
+    const std::string shown = RoundedText(value, decimals);
+    return {{},
+            std::move(label),
+            WithUnit(shown, unit),
+            std::move(key),
+            std::strtod(shown.c_str(), nullptr),
+            std::string(unit)};
 }
 
-RecordLine TextLine(std::string label, std::string text) {
-    return {{}, std::move(label), std::move(text)};
+RecordLine TextLine(std::string key, std::string label, std::string text) {
+    return {{}, std::move(label), std::move(text), std::move(key)};
 }
 
 }  // namespace calc

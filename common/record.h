@@ -5,6 +5,7 @@
 // cautions of the inputs, and copies it on request.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ struct RecordLine {
     std::string field;  // an input's control (for its caution); empty for a result
     std::string label;
     std::string text;
+    // A result's stable English key ("egfr"), its value as shown and its unit.
+    std::string key = {};
+    std::optional<double> value = {};
+    std::string unit = {};
     bool operator==(const RecordLine&) const = default;
 };
 
@@ -40,9 +45,10 @@ RecordLine InputLine(std::string field, std::string label, std::string_view text
 RecordLine YesNoLine(std::string field, std::string label, bool ticked);
 
 // A result: its value rounded and its unit, written as InputLine writes one.
-RecordLine ResultLine(std::string label, double value, int decimals, std::string_view unit = {});
+RecordLine ResultLine(std::string key, std::string label, double value, int decimals,
+                      std::string_view unit = {});
 
 // A result shown as a text (a band, a class).
-RecordLine TextLine(std::string label, std::string text);
+RecordLine TextLine(std::string key, std::string label, std::string text);
 
 }  // namespace calc

@@ -62,9 +62,35 @@ Outcome Das28Click(const Das28Fields& f) {
             LineOf(InputFor(kInputs, &Das28Fields::text2), f),
             LineOf(marker, f),
         };
-        record.results = {ResultLine(name, score, 2), TextLine("疾病活动度", band)};
+        record.results = {ResultLine("das28", name, score, 2),
+                          TextLine("activity", "疾病活动度", band)};
         out.record = std::move(record);
     });
+}
+
+namespace {
+
+// Without a marker, the marker whose value alone is given.
+std::optional<std::string> CompleteMarker(calc::HandedValues& values) {
+    if (values.count("marker")) return std::nullopt;
+    const bool esr = values.count("esr") > 0;
+    const bool crp = values.count("crp") > 0;
+    if (esr && crp) return "同时给出了 esr 和 crp，请用 marker 指明所用的标志物：esr 或 crp";
+    if (esr) values["marker"] = "esr";
+    if (crp) values["marker"] = "crp";
+    return std::nullopt;
+}
+
+}  // namespace
+
+const std::vector<calc::Calculation>& Calculations() {
+    static const std::vector<calc::Calculation> methods = [] {
+        calc::Calculation c =
+            calc::MakeCalculation("das28", "DAS28", "", "CmdOperation", kInputs, Das28Click);
+        c.complete = CompleteMarker;
+        return std::vector{c};
+    }();
+    return methods;
 }
 
 }  // namespace das28

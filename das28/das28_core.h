@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "hand_off.h"
 #include "input_table.h"
 #include "outcome.h"
 #include "plausible_range.h"
@@ -91,5 +92,8 @@ inline constexpr Das28Input kInputs[] = {
 
 // The plausible values of the number fields, for the window's cautions.
 inline constexpr auto kPlausibleRanges = calc::RangesOf<kInputs>();
+
+// The calculations, as a record system reaches them.
+const std::vector<calc::Calculation>& Calculations();
 
 }  // namespace das28

@@ -1,14 +1,7 @@
-#include <QApplication>
-
+#include "das28_core.h"
 #include "frmmain.h"
-#include "program.h"
+#include "hand_off_window.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    app.setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
-    calc::SetUpProgram(app);
-    das28::FrmMain window;
-    calc::CentreOnScreen(&window);
-    window.show();
-    return app.exec();
+    return calc::RunProgram<das28::FrmMain>(argc, argv, das28::Calculations());
 }

@@ -1,15 +1,7 @@
-#include <QApplication>
-
 #include "frmmain.h"
-#include "program.h"
+#include "hand_off_window.h"
+#include "pneumonia_core.h"
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    app.setApplicationVersion(QStringLiteral(PROGRAM_VERSION));
-    calc::SetUpProgram(app);
-
-    pneumonia::frmmain window;
-    calc::CentreOnScreen(&window);
-    window.show();
-    return app.exec();
+int main(int argc, char** argv) {
+    return calc::RunProgram<pneumonia::frmmain>(argc, argv, pneumonia::Calculations());
 }

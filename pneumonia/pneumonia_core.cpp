@@ -85,15 +85,23 @@ calc::Outcome PneumoniaClick(const PneumoniaFields& fields) {
         for (const PneumoniaInput& input : kInputs) inputs.push_back(calc::LineOf(input, fields));
         calc::Record record{"肺炎严重指数（PSI）",
                             std::move(inputs),
-                            {calc::ResultLine("PSI 评分", total, 0, "分")},
+                            {calc::ResultLine("psi", "PSI 评分", total, 0, "分")},
                             kSource};
         // A negative total names no class; the result box keeps what it showed.
         if (const char* classText = PneumoniaClassText(total)) {
             out.writes.push_back({"Text11", classText});
-            record.results.push_back(calc::TextLine("风险分级", classText));
+            record.results.push_back(calc::TextLine("risk-class", "风险分级", classText));
         }
         out.record = std::move(record);
     });
+}
+
+const std::vector<calc::Calculation>& Calculations() {
+    static const std::vector<calc::Calculation> methods{
+        calc::MakeCalculation("psi", "肺炎严重指数（PSI）", "", "Command1", kInputs,
+                              PneumoniaClick),
+    };
+    return methods;
 }
 
 }  // namespace pneumonia

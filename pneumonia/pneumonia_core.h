@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hand_off.h"
 #include "input_table.h"
 #include "outcome.h"
 #include "plausible_range.h"
@@ -15,6 +16,7 @@ namespace pneumonia {
 inline constexpr const char* kSexItems[] = {"男性", "女性"};
 inline constexpr const char* kMale = kSexItems[0];
 inline constexpr const char* kFemale = kSexItems[1];
+inline constexpr calc::Choice kSexChoices[] = {{kMale, "male"}, {kFemale, "female"}};
 
 struct PneumoniaFindings {
     bool male = false;
@@ -87,7 +89,12 @@ using F = PneumoniaFields;
 // The inputs, in the order the window reads them and the summary lists
 // them, with the plausible values of the number fields.
 inline constexpr PneumoniaInput kInputs[] = {
-    {.control = "Combo1", .key = "sex", .label = "性别", .text = &F::combo1},
+    {.control = "Combo1",
+     .key = "sex",
+     .label = "性别",
+     .text = &F::combo1,
+     .choices = kSexChoices,
+     .start = kMale},
     {.control = "Text1",
      .key = "age",
      .label = "年龄",
@@ -187,5 +194,8 @@ inline constexpr PneumoniaInput kInputs[] = {
 
 // The plausible values of the number fields, for the window's cautions.
 inline constexpr auto kPlausibleRanges = calc::RangesOf<kInputs>();
+
+// The calculations, as a record system reaches them.
+const std::vector<calc::Calculation>& Calculations();
 
 }  // namespace pneumonia

@@ -45,7 +45,7 @@ std::vector<RecordLine> LinesOf(const calc::Input<Fields> (&inputs)[N], const Fi
 
 Record EgfrRecord(const char* heading, const char* source, std::vector<RecordLine> inputs,
                   double egfr) {
-    return {heading, std::move(inputs), {ResultLine("eGFR", egfr, 1, kEgfrUnit)}, source};
+    return {heading, std::move(inputs), {ResultLine("egfr", "eGFR", egfr, 1, kEgfrUnit)}, source};
 }
 
 }  // namespace
@@ -205,7 +205,7 @@ Outcome MeasuredClearanceClick(const ClearanceFields& f) {
         inputs.push_back(groupLine);
         out.record = Record{kClearanceHeading,
                             std::move(inputs),
-                            {ResultLine("内生肌酐清除率", clearance, 1, "mL/min")},
+                            {ResultLine("clearance", "内生肌酐清除率", clearance, 1, "mL/min")},
                             kClearanceSource};
 
         // Without height and weight the corrected clearance keeps whatever
@@ -227,8 +227,9 @@ Outcome MeasuredClearanceClick(const ClearanceFields& f) {
         // The full-precision clearance, not its text.
         const double corrected = CorrectedClearance(clearance, area);
         out.writes.push_back({"Text7", ResultText(corrected)});
-        out.record->results.push_back(ResultLine("体表面积", area, 2, "m²"));
-        out.record->results.push_back(ResultLine("校正内生肌酐清除率", corrected, 1, kEgfrUnit));
+        out.record->results.push_back(ResultLine("body-surface-area", "体表面积", area, 2, "m²"));
+        out.record->results.push_back(
+            ResultLine("corrected-clearance", "校正内生肌酐清除率", corrected, 1, kEgfrUnit));
     });
 }
 
@@ -248,7 +249,7 @@ Outcome CockcroftGaultClick(const CockcroftGaultFields& f) {
         out.writes.push_back({"Text11", ResultText(estimate)});
         out.record = Record{kCockcroftGaultHeading,
                             LinesOf(kCockcroftGaultInputs, f),
-                            {ResultLine("肌酐清除率", estimate, 1, "mL/min")},
+                            {ResultLine("clearance", "肌酐清除率", estimate, 1, "mL/min")},
                             kCockcroftGaultSource};
     });
 }
@@ -372,6 +373,21 @@ CreatinineUnit CreatinineUnitOf(std::string_view text) {
         return CreatinineUnit::MgPerDl;
     }
     return CreatinineUnit::Unlisted;
+}
+
+const std::vector<calc::Calculation>& Calculations() {
+    static const std::vector<calc::Calculation> methods{
+        calc::MakeCalculation("measured-clearance", kClearanceHeading, "Option1", "Command1",
+                              kClearanceInputs, MeasuredClearanceClick),
+        calc::MakeCalculation("cockcroft-gault", kCockcroftGaultHeading, "Option5", "Command4",
+                              kCockcroftGaultInputs, CockcroftGaultClick),
+        calc::MakeCalculation("mdrd", kMdrdHeading, "Option6", "Command5", kMdrdInputs, MdrdClick),
+        calc::MakeCalculation("domestic", "国人 eGFR", "Option7", "Command7", kDomesticInputs,
+                              DomesticEgfrClick),
+        calc::MakeCalculation("cystatin-c", "胱抑素 C eGFR", "Option8", "Command10",
+                              kCystatinInputs, CystatinClick),
+    };
+    return methods;
 }
 
 }  // namespace renal

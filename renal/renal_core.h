@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hand_off.h"
 #include "input_table.h"
 #include "outcome.h"
 #include "plausible_range.h"
@@ -22,6 +23,7 @@ inline constexpr const char* kDomesticMissingInput = "资料不全,请输入";  
 // Combo1, the sex of the Cockcroft-Gault panel, in list order.
 inline constexpr const char* kSexItems[] = {"男", "女"};
 inline constexpr const char* kMale = kSexItems[0];
+inline constexpr calc::Choice kSexChoices[] = {{kSexItems[0], "male"}, {kSexItems[1], "female"}};
 
 // Combo2, the creatinine unit of the domestic panel, in list order. The
 // list once read "mg/dl" and "umol/L"; a unit typed so still reads as its
@@ -31,6 +33,8 @@ inline constexpr const char* kMgPerDl = kCreatinineUnitItems[0];
 inline constexpr const char* kUmolPerL = kCreatinineUnitItems[1];
 inline constexpr const char* kEarlierMgPerDl = "mg/dl";
 inline constexpr const char* kEarlierUmolPerL = "umol/L";
+inline constexpr calc::Choice kCreatinineUnitChoices[] = {{kMgPerDl, "mg/dL"},
+                                                          {kUmolPerL, "umol/L"}};
 
 enum class CreatinineUnit { Unlisted, MgPerDl, UmolPerL };
 // The unit a text of Combo2 names: an item or its earlier spelling, as the
@@ -47,6 +51,16 @@ inline constexpr const char* kCystatinFormulaItems[] = {
     "公式3:中国eGFR课题协作组开发的方程(简化)",
     "公式4:中国eGFR课题协作组开发的方程(女性)",
     "公式4:中国eGFR课题协作组开发的方程(男性)",
+};
+inline constexpr calc::Choice kCystatinFormulaChoices[] = {
+    {kCystatinFormulaItems[0], "ckd-epi-simplified"},
+    {kCystatinFormulaItems[1], "ckd-epi-female-black"},
+    {kCystatinFormulaItems[2], "ckd-epi-male-black"},
+    {kCystatinFormulaItems[3], "ckd-epi-female"},
+    {kCystatinFormulaItems[4], "ckd-epi-male"},
+    {kCystatinFormulaItems[5], "chinese-simplified"},
+    {kCystatinFormulaItems[6], "chinese-female"},
+    {kCystatinFormulaItems[7], "chinese-male"},
 };
 
 // Start-up texts of the cystatin C panel.
@@ -363,7 +377,11 @@ inline constexpr CockcroftGaultInput kCockcroftGaultInputs[] = {
      .unit = kUmolPerL,
      .range = kSerumCreatinineUmol,
      .text = &CockcroftGaultFields::text10},
-    {.control = "Combo1", .key = "sex", .label = "性别", .text = &CockcroftGaultFields::combo1},
+    {.control = "Combo1",
+     .key = "sex",
+     .label = "性别",
+     .text = &CockcroftGaultFields::combo1,
+     .choices = kSexChoices},
 };
 
 using MdrdInput = calc::Input<MdrdFields>;
@@ -401,11 +419,18 @@ inline constexpr MdrdInput kMdrdInputs[] = {
     {.control = "Check2", .key = "black", .label = "黑人", .ticked = &MdrdFields::check2},
 };
 
-// The creatinine (Text19) is checked in the unit its list shows
-// (DomesticCreatinineRange), not by a range of its own.
+// The range of the domestic panel's creatinine (Text19) in the unit its
+// list shows; none when the list shows no unit of its items. The field has
+// no range of its own.
+const calc::PlausibleRange* DomesticCreatinineRange(std::string_view unitText);
+
 using DomesticInput = calc::Input<DomesticFields>;
 inline constexpr DomesticInput kDomesticInputs[] = {
-    {.control = "Text19", .key = "creatinine", .label = "血肌酐", .text = &DomesticFields::text19},
+    {.control = "Text19",
+     .key = "creatinine",
+     .label = "血肌酐",
+     .text = &DomesticFields::text19,
+     .rangeFor = [](const DomesticFields& f) { return DomesticCreatinineRange(f.combo2); }},
     {.control = "Text18",
      .key = "age",
      .label = "年龄",
@@ -415,7 +440,8 @@ inline constexpr DomesticInput kDomesticInputs[] = {
     {.control = "Combo2",
      .key = "creatinine-unit",
      .label = "肌酐单位",
-     .text = &DomesticFields::combo2},
+     .text = &DomesticFields::combo2,
+     .choices = kCreatinineUnitChoices},
     {.control = "Option10",
      .key = "sex",
      .label = "性别",
@@ -452,7 +478,11 @@ inline constexpr DomesticInput kDomesticInputs[] = {
 bool ReadsCreatinineAndAge(const CystatinFields& f);
 using CystatinInput = calc::Input<CystatinFields>;
 inline constexpr CystatinInput kCystatinInputs[] = {
-    {.control = "Combo3", .key = "formula", .label = "公式", .text = &CystatinFields::combo3},
+    {.control = "Combo3",
+     .key = "formula",
+     .label = "公式",
+     .text = &CystatinFields::combo3,
+     .choices = kCystatinFormulaChoices},
     {.control = "Text23",
      .key = "cystatin-c",
      .label = "胱抑素 C",
@@ -482,8 +512,7 @@ inline constexpr auto kMdrdRanges = calc::RangesOf<kMdrdInputs>();
 inline constexpr auto kDomesticRanges = calc::RangesOf<kDomesticInputs>();
 inline constexpr auto kCystatinRanges = calc::RangesOf<kCystatinInputs>();
 
-// The range of the domestic panel's creatinine (Text19) in the unit its
-// list shows; none when the list shows no unit of its items.
-const calc::PlausibleRange* DomesticCreatinineRange(std::string_view unitText);
+// The five calculations, as a record system reaches them.
+const std::vector<calc::Calculation>& Calculations();
 
 }  // namespace renal

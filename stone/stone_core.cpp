@@ -70,12 +70,21 @@ StoneScore StoneClick(const StoneChoices& choices, const StoneFactors& held) {
         for (const StoneInput& input : kInputs) inputs.push_back(calc::LineOf(input, choices));
         out.record = calc::Record{"STONE 评分",
                                   std::move(inputs),
-                                  {calc::ResultLine("STONE 评分", total, 0, "分"),
-                                   calc::TextLine("评价", StoneBandName(total))},
+                                  {calc::ResultLine("stone-score", "STONE 评分", total, 0, "分"),
+                                   calc::TextLine("risk", "评价", StoneBandName(total))},
                                   kSource};
     });
     score.outcome.notes = std::move(notes);
     return score;
+}
+
+// Without a window the points held are those of a window just opened.
+const std::vector<calc::Calculation>& Calculations() {
+    static const std::vector<calc::Calculation> methods{
+        calc::MakeCalculation("stone", "STONE 评分", "", "Command1", kInputs,
+                              [](const StoneChoices& c) { return StoneClick(c, {}).outcome; }),
+    };
+    return methods;
 }
 
 }  // namespace stone

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hand_off.h"
 #include "input_table.h"
 #include "outcome.h"
 
@@ -24,6 +25,20 @@ inline constexpr StoneItem kPainDurationItems[] = {{">24小时", 0}, {"6—24小
 inline constexpr StoneItem kRaceItems[] = {{"黑色人种", 0}, {"非黑色人种", 3}};
 inline constexpr StoneItem kNauseaItems[] = {{"无", 0}, {"仅恶心", 1}, {"呕吐", 2}};
 inline constexpr StoneItem kHaematuriaItems[] = {{"阴性", 0}, {"阳性", 3}};
+
+// The words a record system may give for the items.
+inline constexpr calc::Choice kSexChoices[] = {{kSexItems[0].text, "male"},
+                                               {kSexItems[1].text, "female"}};
+inline constexpr calc::Choice kPainDurationChoices[] = {{kPainDurationItems[0].text, "over-24h"},
+                                                        {kPainDurationItems[1].text, "6-24h"},
+                                                        {kPainDurationItems[2].text, "under-6h"}};
+inline constexpr calc::Choice kRaceChoices[] = {{kRaceItems[0].text, "black"},
+                                                {kRaceItems[1].text, "non-black"}};
+inline constexpr calc::Choice kNauseaChoices[] = {{kNauseaItems[0].text, "none"},
+                                                  {kNauseaItems[1].text, "nausea"},
+                                                  {kNauseaItems[2].text, "vomiting"}};
+inline constexpr calc::Choice kHaematuriaChoices[] = {{kHaematuriaItems[0].text, "negative"},
+                                                      {kHaematuriaItems[1].text, "positive"}};
 
 // The points of the five factors, kept by the window from click to click.
 struct StoneFactors {
@@ -49,15 +64,38 @@ struct StoneChoices {
 using StoneInput = calc::Input<StoneChoices>;
 
 // The inputs, in the order the window reads them and the summary lists them.
+// Each pick-list's start is the item the window shows first.
 inline constexpr StoneInput kInputs[] = {
-    {.control = "Combo1", .key = "sex", .label = "性别", .text = &StoneChoices::sex},
+    {.control = "Combo1",
+     .key = "sex",
+     .label = "性别",
+     .text = &StoneChoices::sex,
+     .choices = kSexChoices,
+     .start = kSexItems[0].text},
     {.control = "Combo2",
      .key = "pain-duration",
      .label = "疼痛持续时间",
-     .text = &StoneChoices::painDuration},
-    {.control = "Combo3", .key = "race", .label = "人种", .text = &StoneChoices::race},
-    {.control = "Combo4", .key = "nausea", .label = "恶心或呕吐", .text = &StoneChoices::nausea},
-    {.control = "Combo5", .key = "haematuria", .label = "血尿", .text = &StoneChoices::haematuria},
+     .text = &StoneChoices::painDuration,
+     .choices = kPainDurationChoices,
+     .start = kPainDurationItems[2].text},
+    {.control = "Combo3",
+     .key = "race",
+     .label = "人种",
+     .text = &StoneChoices::race,
+     .choices = kRaceChoices,
+     .start = kRaceItems[1].text},
+    {.control = "Combo4",
+     .key = "nausea",
+     .label = "恶心或呕吐",
+     .text = &StoneChoices::nausea,
+     .choices = kNauseaChoices,
+     .start = kNauseaItems[1].text},
+    {.control = "Combo5",
+     .key = "haematuria",
+     .label = "血尿",
+     .text = &StoneChoices::haematuria,
+     .choices = kHaematuriaChoices,
+     .start = kHaematuriaItems[1].text},
 };
 
 // A pick-list text that equals one of its items gives that item's points;
@@ -85,5 +123,8 @@ StoneScore StoneClick(const StoneChoices& choices, const StoneFactors& held);
 
 // The published source of the score, in one line.
 inline constexpr const char* kSource = "Moore CL et al.; BMJ, 2014;348:g2191 (the STONE score)";
+
+// The calculations, as a record system reaches them.
+const std::vector<calc::Calculation>& Calculations();
 
 }  // namespace stone

@@ -60,9 +60,11 @@ TEST(RecordLineTest, WritesUnitsAsAClinicianDoes) {
     EXPECT_EQ(calc::InputLine("Text6", "动脉血 pH", "", "mmHg").text, "未填写");
     EXPECT_EQ(calc::YesNoLine("Check1", "常住养老院", true).text, "是");
     EXPECT_EQ(calc::YesNoLine("Check1", "常住养老院", false).text, "否");
-    EXPECT_EQ(calc::ResultLine("PSI 评分", 170, 0, "分"),
-              (calc::RecordLine{"", "PSI 评分", "170分"}));
-    EXPECT_EQ(calc::ResultLine("eGFR", 79.754, 1, "mL/(min·1.73 m²)").text,
+    EXPECT_EQ(calc::ResultLine("psi", "PSI 评分", 170, 0, "分"),
+              (calc::RecordLine{"", "PSI 评分", "170分", "psi", 170.0, "分"}));
+    // The value handed back is the one shown, not the unrounded double.
+    EXPECT_EQ(calc::ResultLine("egfr", "eGFR", 79.754, 1).value, 79.8);
+    EXPECT_EQ(calc::ResultLine("egfr", "eGFR", 79.754, 1, "mL/(min·1.73 m²)").text,
               "79.8 mL/(min·1.73 m²)");
 }
 

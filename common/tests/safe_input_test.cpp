@@ -408,7 +408,8 @@ class SafeInputTest : public calc::probe::GuardedTest {
         form->b->setText(QStringLiteral("3"));
         calc::Outcome out;
         out.writes.push_back({"Result", "23"});
-        out.record = calc::Record{"测试", {}, {calc::TextLine("结果", "23")}, "test source"};
+        out.record =
+            calc::Record{"测试", {}, {calc::TextLine("result", "结果", "23")}, "test source"};
         form->marks->Apply({{form->a, form->b}}, out);
         QApplication::clipboard()->setText(QStringLiteral("before"));
         QVERIFY(calc::CopyResult(form.get(), *form->marks));

@@ -11,6 +11,7 @@ namespace calc {
 namespace {
 
 const char* const kCautioned = "calcCaution";
+const char* const kCautionText = "calcCautionText";
 
 // The caution of one field, kept in step with its text, its enabled state
 // and what its range follows. The field's own palette (a designed colour,
@@ -44,6 +45,12 @@ class FieldCaution : public QObject {
         Update();
     }
 
+    void SetOrigin(const QString& origin) {
+        origin_ = origin;
+        originText_ = FieldText(field_);
+        Update();
+    }
+
     void Note(const QString& caution) {
         note_ = caution;
         noted_ = FieldText(field_);
@@ -53,6 +60,7 @@ class FieldCaution : public QObject {
     void Update() {
         const QString text = FieldText(field_);
         if (!note_.isEmpty() && text != noted_) note_.clear();
+        if (!origin_.isEmpty() && text != originText_) origin_.clear();
         QString tip = note_;
         // The form's own start-up text is a placeholder, not a measurement,
         // until a click has read it.
@@ -61,8 +69,12 @@ class FieldCaution : public QObject {
                 if (auto caution = CautionText(*range, ToStd(text))) tip = FromStd(*caution);
             }
         }
-        if (field_->toolTip() != tip) field_->setToolTip(tip);
-        if (field_->accessibleDescription() != tip) field_->setAccessibleDescription(tip);
+        field_->setProperty(kCautionText, tip);
+        // Where the value came from heads what the field says.
+        QString says = origin_;
+        if (!tip.isEmpty()) says += (says.isEmpty() ? QString() : QStringLiteral("\n")) + tip;
+        if (field_->toolTip() != says) field_->setToolTip(says);
+        if (field_->accessibleDescription() != says) field_->setAccessibleDescription(says);
         if (shown_ != !tip.isEmpty()) {
             shown_ = !tip.isEmpty();
             field_->setProperty(kCautioned, shown_);
@@ -105,6 +117,8 @@ class FieldCaution : public QObject {
     QPalette own_;
     QString note_;
     QString noted_;  // the text the click read
+    QString origin_;
+    QString originText_;  // the text as it was filled from outside
     bool read_ = false;
     bool shown_ = false;
     bool painting_ = false;
@@ -124,8 +138,13 @@ void NoteReading(QWidget* field, const QString& caution) {
     FieldCaution::Of(field, true)->Note(caution);
 }
 
+void MarkFilledFromOutside(QWidget* field, const QString& origin) {
+    FieldCaution::Of(field, true)->SetOrigin(origin);
+}
+
 QString CautionOf(const QWidget* field) {
-    return field->property(kCautioned).toBool() ? field->toolTip() : QString();
+    return field->property(kCautioned).toBool() ? field->property(kCautionText).toString()
+                                                : QString();
 }
 
 }  // namespace calc

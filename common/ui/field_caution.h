@@ -38,6 +38,10 @@ void MarkRead(QWidget* field);
 // caution meanwhile.
 void NoteReading(QWidget* field, const QString& caution);
 
+// A field filled from outside (a record system) says so, in its tool tip
+// and to a screen reader, ahead of any caution, until its text changes.
+void MarkFilledFromOutside(QWidget* field, const QString& origin);
+
 // The caution a field (of any kind) shows now; empty for none.
 QString CautionOf(const QWidget* field);
 

@@ -15,6 +15,7 @@
 #include "caution_texts.h"
 #include "control_text.h"
 #include "field_caution.h"
+#include "hand_off.h"
 #include "remind.h"
 #include "result_marks.h"
 
@@ -23,27 +24,25 @@ namespace {
 
 const char* const kCopyAction = "calcCopyAction";
 const char* const kProgramName = "calcProgramName";
+const char* const kPatient = "calcPatient";
+const char* const kHandBack = "calcHandBack";
+
+// A window's hand-back hook, kept as a child of the window.
+class HandBackHolder : public QObject {
+  public:
+    HandBackHolder(QWidget* window, HandBackHook hook) : QObject(window), hook(std::move(hook)) {
+        setObjectName(QString::fromLatin1(kHandBack));
+    }
+    HandBackHook hook;
+};
 // How long the confirmation of a copy shows.
 constexpr int kConfirmationMs = 2000;
-
-QString LineText(const SummaryLine& line) {
-    return line.label + QStringLiteral("：") + line.text;
-}
 
 // An input line as the copy gives it: with the caution its field shows.
 SummaryLine InputLineOf(const QWidget* window, const RecordLine& line) {
     SummaryLine input{FromStd(line.label), FromStd(line.text)};
     const QWidget* field = window->findChild<QWidget*>(FromStd(line.field));
-    if (field) {
-        QString caution = CautionOf(field);
-        // "需核对" already asks for the check the caution closes with.
-        const QString pleaseCheck = QString::fromUtf8(kPleaseCheck);
-        if (caution.endsWith(pleaseCheck)) caution.chop(pleaseCheck.size());
-        if (!caution.isEmpty()) {
-            input.text += QStringLiteral("（") + QString::fromUtf8(kNeedsCheck) +
-                          QStringLiteral("：") + caution + QStringLiteral("）");
-        }
-    }
+    if (field) input.text += FromStd(NeedsCheckSuffix(ToStd(CautionOf(field))));
     return input;
 }
 
@@ -107,13 +106,19 @@ void ShowConfirmation(QWidget* place, const QString& text) {
 }  // namespace
 
 QString ResultSummary::PlainText() const {
-    QStringList lines{heading, program,
-                      QString::fromUtf8(kClickTimeLabel) + QStringLiteral("：") + clicked};
-    for (const SummaryLine& line : inputs) lines << LineText(line);
-    for (const SummaryLine& line : results) lines << LineText(line);
-    lines << QStringLiteral("依据：") + source;
-    lines << QString::fromUtf8(kClinicalReferenceOnly);
-    return lines.join(QLatin1Char('\n'));
+    // The same text a calculation without a window prints.
+    Summary s;
+    s.heading = ToStd(heading);
+    s.patient = ToStd(patient);
+    s.program = ToStd(program);
+    s.clicked = ToStd(clicked);
+    for (const SummaryLine& line : inputs)
+        s.inputs.emplace_back(ToStd(line.label), ToStd(line.text));
+    for (const SummaryLine& line : results) {
+        s.results.emplace_back(ToStd(line.label), ToStd(line.text));
+    }
+    s.source = ToStd(source);
+    return FromStd(s.PlainText());
 }
 
 QString ResultSummary::Html() const {
@@ -126,6 +131,7 @@ QString ResultSummary::Html() const {
     };
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">");
     html += QStringLiteral("<tr><th colspan=\"2\">%1</th></tr>").arg(heading.toHtmlEscaped());
+    if (!patient.isEmpty()) html += row(QString::fromUtf8(kPatientLabel).chopped(1), patient);
     html += wide(program);
     html += row(QString::fromUtf8(kClickTimeLabel), clicked);
     for (const SummaryLine& line : inputs) html += row(line.label, line.text);
@@ -144,6 +150,7 @@ std::optional<ResultSummary> SummaryOf(const QWidget* window, const ResultMarks&
     const Record& record = *latest->record;
     ResultSummary summary;
     summary.heading = FromStd(record.heading);
+    summary.patient = window->property(kPatient).toString();
     QString program = window->property(kProgramName).toString();
     if (program.isEmpty()) program = QApplication::applicationName();
     summary.program = program + QStringLiteral(" 版本 ") + QApplication::applicationVersion();
@@ -179,11 +186,29 @@ bool CopyResult(QWidget* window, const ResultMarks& marks, QWidget* at) {
     data->setHtml(summary->Html());
     QApplication::clipboard()->setMimeData(data);
 
+    // Handed back too, where a record system asked for it.
+    QString copied = QString::fromUtf8(kCopied);
+    if (auto* holder = window->findChild<HandBackHolder*>(QString::fromLatin1(kHandBack),
+                                                          Qt::FindDirectChildrenOnly)) {
+        const QString failure = holder->hook(*summary, latest);
+        if (!failure.isEmpty()) {
+            Remind(QString::fromUtf8(kNotHandedBack) + failure);
+            return true;
+        }
+        copied = QString::fromUtf8(kCopiedAndHandedBack);
+    }
     // Said where the user looks, without a box to close, and to a screen reader.
-    const QString copied = QString::fromUtf8(kCopied);
     ShowConfirmation(ConfirmationPlace(window, latest, at), copied);
     Announce(window, copied);
     return true;
+}
+
+void SetSummaryPatient(QWidget* window, const QString& patient) {
+    window->setProperty(kPatient, patient);
+}
+
+void SetHandBackHook(QWidget* window, HandBackHook hook) {
+    new HandBackHolder(window, std::move(hook));
 }
 
 void InstallResultCopy(QWidget* window, const ResultMarks* marks,

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QMenu;
@@ -38,6 +39,7 @@ struct SummaryLine {
 
 struct ResultSummary {
     QString heading;            // what was calculated, as a clinician names it
+    QString patient;            // as the record system named the patient; empty for none
     QString program;            // the program and its version
     QString clicked;            // the local date and time of the click
     QList<SummaryLine> inputs;  // a cautioned input ends with "（需核对：…）"
@@ -57,6 +59,20 @@ std::optional<ResultSummary> SummaryOf(const QWidget* window, const ResultMarks&
 // control when none), or shows why not (no result yet; a result typed over
 // or out of date) and leaves the clipboard as it was. True when it copied.
 bool CopyResult(QWidget* window, const ResultMarks& marks, QWidget* at = nullptr);
+
+// The patient a window's values were handed in for, which the summary
+// names in its second line.
+void SetSummaryPatient(QWidget* window, const QString& patient);
+
+// Besides the clipboard, a taken result may be handed back to a record
+// system: the hook is called after each copy, and says why the result
+// could not be handed back (empty when it was).
+struct LatestResult;
+using HandBackHook = std::function<QString(const ResultSummary&, const LatestResult&)>;
+void SetHandBackHook(QWidget* window, HandBackHook hook);
+
+inline constexpr const char* kCopiedAndHandedBack = "已复制结果和输入，并已交回病历系统";
+inline constexpr const char* kNotHandedBack = "结果已复制，但未能交回病历系统：";
 
 // The key and the context-menu entry on each result field; `program` names
 // the program in the summary ("Tavrel"), with the application's version.

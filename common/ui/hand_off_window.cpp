@@ -1,0 +1,464 @@
+#include "hand_off_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSaveFile>
+#include <QTextLayout>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "control_text.h"
+#include "field_caution.h"
+#include "json.h"
+#include "program.h"
+#include "remind.h"
+#include "result_copy.h"
+#include "result_marks.h"
+
+#ifdef Q_OS_WIN
+#include <shellapi.h>
+#include <windows.h>
+#endif
+
+namespace calc {
+namespace {
+
+#ifdef Q_OS_WIN
+std::string Narrow(const wchar_t* wide) {
+    const int n = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    std::string out(n > 0 ? n - 1 : 0, '\0');
+    if (n > 1) WideCharToMultiByte(CP_UTF8, 0, wide, -1, out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+// A window program has no console of its own: a pipe or a file it was
+// given is written as it is; otherwise the console of the program that
+// started it, attached for the purpose, takes the text as UTF-16.
+void Print(std::string_view text, DWORD which) {
+    HANDLE handle = GetStdHandle(which);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+        static const bool attached = AttachConsole(ATTACH_PARENT_PROCESS) != 0;
+        if (!attached) return;
+        handle = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, 0, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return;
+    }
+    DWORD mode = 0;
+    if (GetConsoleMode(handle, &mode)) {
+        const std::wstring wide =
+            QString::fromUtf8(text.data(), qsizetype(text.size())).toStdWString();
+        DWORD written = 0;
+        WriteConsoleW(handle, wide.data(), DWORD(wide.size()), &written, nullptr);
+        return;
+    }
+    DWORD written = 0;
+    WriteFile(handle, text.data(), DWORD(text.size()), &written, nullptr);
+}
+#else
+void Print(std::string_view text, std::FILE* stream) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+#endif
+
+QString Path(const std::string& path) {
+    return QString::fromUtf8(path.data(), qsizetype(path.size()));
+}
+
+// A name Windows gives a device in every folder ("NUL", "com1.txt").
+bool IsWindowsDeviceName(const QString& path) {
+    QString base = QFileInfo(path).fileName().section(QLatin1Char('.'), 0, 0).trimmed();
+    if (base.endsWith(QLatin1Char(':'))) base.chop(1);
+    base = base.toUpper();
+    static const QStringList fixed{QStringLiteral("CON"),    QStringLiteral("PRN"),
+                                   QStringLiteral("AUX"),    QStringLiteral("NUL"),
+                                   QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+    if (fixed.contains(base)) return true;
+    if (base.size() == 4 &&
+        (base.startsWith(QLatin1String("COM")) || base.startsWith(QLatin1String("LPT")))) {
+        return base[3] >= QLatin1Char('0') && base[3] <= QLatin1Char('9');
+    }
+    return false;
+}
+
+bool IsDevicePath(const QString& path) {
+    const QString slashed = QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return slashed.startsWith(QLatin1String("/dev/")) ||
+           slashed.startsWith(QLatin1String("//./")) || slashed.startsWith(QLatin1String("//?/")) ||
+           IsWindowsDeviceName(path);
+}
+
+// The text as lines that fit `width`, broken between words where a word
+// fits, anywhere where none does: a label then shows it whole.
+QString WrappedToWidth(const QString& text, const QFont& font, int width) {
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        if (paragraph.isEmpty()) lines << QString();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QWidget* Control(QWidget* window, const std::string& name) {
+    return window->findChild<QWidget*>(Path(name));
+}
+
+// The calculation a record comes from: the one whose fields it names.
+const Calculation* CalculationOf(const ProgramCalculations& program, const Record& record) {
+    for (const Calculation& c : program.methods) {
+        bool all = !record.inputs.empty();
+        for (const RecordLine& line : record.inputs) all = all && c.KeyOfControl(line.field);
+        if (all) return &c;
+    }
+    return nullptr;
+}
+
+QString IsoTime(const QDateTime& time) {
+    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+std::string ReminderJson(const std::string& program, const std::string& version, const HandIn& in,
+                         const std::string& reminder) {
+    json::Writer w;
+    w.BeginObject();
+    w.Key("program").String(program);
+    w.Key("version").String(version);
+    w.Key("calculation").String(in.calculation->method);
+    w.Key("request").OptionalString(in.request);
+    w.Key("reminder").String(reminder);
+    w.EndObject();
+    return w.Text();
+}
+
+}  // namespace
+
+std::vector<std::string> Utf8Arguments(int argc, char** argv) {
+    std::vector<std::string> args;
+#ifdef Q_OS_WIN
+    (void)argv;
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 1; wide && i < count; ++i) args.push_back(Narrow(wide[i]));
+    if (wide) LocalFree(wide);
+    (void)argc;
+#else
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+#endif
+    return args;
+}
+
+void PrintOut(std::string_view text) {
+#ifdef Q_OS_WIN
+    Print(text, STD_OUTPUT_HANDLE);
+#else
+    Print(text, stdout);
+#endif
+}
+
+void PrintError(std::string_view text) {
+#ifdef Q_OS_WIN
+    Print(text, STD_ERROR_HANDLE);
+#else
+    Print(text, stderr);
+#endif
+}
+
+std::variant<std::string, UsageError> ReadInputFile(const std::string& path) {
+    const QString name = Path(path);
+    const QFileInfo info(name);
+    const std::string named = "输入文件“" + path + "”";
+    if (IsDevicePath(name)) return UsageError{named + "是设备，不是普通文件"};
+    if (!info.exists()) return UsageError{named + "不存在"};
+    if (!info.isFile()) return UsageError{named + "不是普通文件"};
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return UsageError{named + "无法读取：" + file.errorString().toStdString()};
+    }
+    const QByteArray bytes = file.read(qint64(kMaxInputBytes) + 1);
+    if (bytes.size() > qsizetype(kMaxInputBytes)) return UsageError{named + "过大：最多 1 MiB"};
+    return bytes.toStdString();
+}
+
+std::optional<UsageError> ResultPathFault(const std::string& path,
+                                          const std::optional<std::string>& inputPath) {
+    const QString name = Path(path);
+    const QFileInfo info(name);
+    const std::string named = "结果文件“" + path + "”";
+    if (IsDevicePath(name)) return UsageError{named + "是设备，不能写入结果"};
+    if (info.isSymLink()) return UsageError{named + "是符号链接，不能写入结果"};
+    if (info.isDir()) return UsageError{named + "是文件夹，不能写入结果"};
+    if (info.exists() && !info.isFile()) return UsageError{named + "不是普通文件，不能写入结果"};
+    if (inputPath) {
+        const QFileInfo input(Path(*inputPath));
+        const bool same = info.exists() && input.exists()
+                              ? info.canonicalFilePath() == input.canonicalFilePath()
+                              : info.absoluteFilePath() == input.absoluteFilePath();
+        if (same) return UsageError{named + "就是输入文件，不能覆盖"};
+    }
+    return std::nullopt;
+}
+
+QString WriteResultFile(const std::string& path, const std::string& text) {
+    QSaveFile file(Path(path));
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+void AddPatientStrip(QWidget* window, const QString& patient) {
+    const QString text = QString::fromUtf8(kPatientLabel) + patient + QLatin1Char('\n') +
+                         QString::fromUtf8(kCheckHandedValues);
+    auto* strip = new QLabel(window);
+    strip->setObjectName(QString::fromLatin1(kPatientStripName));
+    strip->setTextFormat(Qt::PlainText);
+    strip->setMargin(4);
+    strip->setAutoFillBackground(true);
+    QPalette colours = strip->palette();
+    colours.setColor(QPalette::Window, QColor(0xFF, 0xF4, 0xD6));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    strip->setPalette(colours);
+    const int width = window->width();
+    strip->setText(WrappedToWidth(text, strip->font(), width - 2 * strip->margin() - 2));
+    strip->setAccessibleName(text);
+    const int height = strip->sizeHint().height();
+    strip->setGeometry(0, window->height(), width, height);
+    const QSize grown(width, window->height() + height);
+    if (window->minimumSize() == window->maximumSize()) {
+        window->setFixedSize(grown);
+    } else {
+        window->resize(grown);
+    }
+    strip->show();
+}
+
+void FillWindow(QWidget* window, const ProgramCalculations& program, const HandIn& in) {
+    const auto choose = [window](const Calculation& c) {
+        if (c.chooser.empty()) return;
+        if (auto* button = qobject_cast<QAbstractButton*>(Control(window, c.chooser))) {
+            button->setChecked(true);
+        }
+    };
+    // No design start-up text stands beside a patient's values: every
+    // number field of every calculation starts empty.
+    for (const Calculation& c : program.methods) {
+        choose(c);
+        for (const HandKey& key : c.keys) {
+            if (key.kind != KeyKind::Number) continue;
+            for (const std::string& control : key.controls) {
+                if (auto* field = qobject_cast<QLineEdit*>(Control(window, control)))
+                    field->clear();
+            }
+        }
+    }
+    const Calculation& calculation = in.calculation ? *in.calculation : program.methods.front();
+    choose(calculation);
+
+    const QString origin = QString::fromUtf8(kFilledFromRecord);
+    for (const auto& [name, value] : in.values) {
+        const HandKey* key = calculation.Key(name);
+        if (!key) continue;
+        const QString text = Path(value);
+        QWidget* filled = nullptr;
+        if (key->kind == KeyKind::Option) {
+            for (std::size_t i = 0; i < key->words.size(); ++i) {
+                if (key->words[i].word != value) continue;
+                if (auto* b = qobject_cast<QAbstractButton*>(Control(window, key->controls[i]))) {
+                    b->setChecked(true);
+                    filled = b;
+                }
+            }
+        } else {
+            QWidget* control = Control(window, key->controls.front());
+            if (auto* field = qobject_cast<QLineEdit*>(control)) {
+                field->setText(text);
+            } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+                if (list->isEditable()) {
+                    list->setEditText(text);
+                } else {
+                    list->setCurrentIndex(list->findText(text, Qt::MatchExactly));
+                }
+            } else if (auto* box = qobject_cast<QAbstractButton*>(control)) {
+                box->setChecked(value == "true");
+            }
+            filled = control;
+        }
+        if (filled) MarkFilledFromOutside(filled, origin);
+    }
+}
+
+int RunProgram(int argc, char** argv, const char* name, const char* version,
+               const std::vector<Calculation>& methods,
+               const std::function<QWidget*()>& makeWindow) {
+    const ProgramCalculations program{name, methods};
+    const std::string said = std::string(name) + "：";
+    auto parsed = ParseCommandLine(Utf8Arguments(argc, argv));
+    if (auto* error = std::get_if<UsageError>(&parsed)) {
+        PrintError(said + error->message + "\n（" + name + " --help 列出可用的选项和键）\n");
+        return 2;
+    }
+    const Invocation& inv = std::get<Invocation>(parsed);
+    if (inv.help) {
+        PrintOut(HelpText(program));
+        return 0;
+    }
+    if (inv.version) {
+        PrintOut(std::string(name) + " " + version + "\n");
+        return 0;
+    }
+    if (inv.result) {
+        if (auto fault = ResultPathFault(*inv.result, inv.input)) {
+            PrintError(said + fault->message + "\n");
+            return 2;
+        }
+    }
+
+    // Everything handed in is read before anything is shown: a refused
+    // source refuses the whole hand-in.
+    HandIn in;
+    in.calculation = &program.methods.front();
+    std::optional<UsageError> refused;
+    const bool handsIn = inv.HandsIn() || inv.request;
+    if (handsIn) {
+        std::optional<std::string> text;
+        if (inv.input) {
+            auto read = ReadInputFile(*inv.input);
+            if (auto* error = std::get_if<UsageError>(&read)) {
+                refused = *error;
+            } else {
+                text = std::get<std::string>(std::move(read));
+            }
+        }
+        if (!refused) {
+            auto handed = ReadHandIn(inv, program, text);
+            if (auto* error = std::get_if<UsageError>(&handed)) {
+                refused = *error;
+            } else {
+                in = std::get<HandIn>(std::move(handed));
+            }
+        }
+    }
+
+    if (inv.compute) {
+        if (refused) {
+            PrintError(said + refused->message + "\n");
+            return 2;
+        }
+        const QDateTime now = QDateTime::currentDateTime();
+        const Computation at{name, version,
+                             now.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
+                             IsoTime(now).toStdString()};
+        const Computed computed = Compute(in, at);
+        if (computed.reminder) {
+            PrintOut(inv.resultFormat == "text"
+                         ? *computed.reminder + "\n"
+                         : ReminderJson(name, version, in, *computed.reminder));
+            return 1;
+        }
+        if (inv.result) {
+            const QString failure = WriteResultFile(*inv.result, computed.json);
+            if (!failure.isEmpty()) {
+                PrintError(said + "结果未能写入“" + *inv.result + "”：" + failure.toStdString() +
+                           "\n");
+                return 1;
+            }
+        }
+        PrintOut(inv.resultFormat == "text" ? computed.summary + "\n" : computed.json);
+        return 0;
+    }
+
+    // Qt reads its own options anywhere in its arguments: it gets the
+    // program's name alone.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    app.setApplicationVersion(QString::fromUtf8(version));
+    SetUpProgram(app);
+    std::unique_ptr<QWidget> window(makeWindow());
+
+    if (handsIn && !refused) {
+        FillWindow(window.get(), program, in);
+        if (in.patient) {
+            AddPatientStrip(window.get(), Path(*in.patient));
+            SetSummaryPatient(window.get(), Path(*in.patient));
+        }
+    }
+    bool handedBack = false;
+    if (inv.result) {
+        const std::string path = *inv.result;
+        const HandIn handIn = in;
+        SetHandBackHook(
+            window.get(),
+            [&, path, handIn](const ResultSummary& summary, const LatestResult& latest) -> QString {
+                if (!latest.record) return QStringLiteral("没有可交回的结果");
+                const Record& record = *latest.record;
+                const Calculation* calculation = CalculationOf(program, record);
+                if (!calculation) return QStringLiteral("无法确定结果所属的计算");
+                QWidget* w = window.get();
+                HandBack back;
+                back.program = name;
+                back.version = version;
+                back.calculation = calculation->method;
+                back.clicked = IsoTime(latest.clicked).toStdString();
+                back.patient = handIn.patient;
+                back.request = handIn.request;
+                back.inputs = HandedInputs(
+                    *calculation, record,
+                    [w](std::string_view control) {
+                        QWidget* field = Control(w, std::string(control));
+                        return field ? TextOf(field) : std::string();
+                    },
+                    [w](std::string_view control) {
+                        QWidget* field = Control(w, std::string(control));
+                        return field ? ToStd(CautionOf(field)) : std::string();
+                    });
+                back.results = record.results;
+                back.source = record.source;
+                back.summary = ToStd(summary.PlainText());
+                const QString failure = WriteResultFile(path, ResultJson(back));
+                if (failure.isEmpty()) handedBack = true;
+                return failure;
+            });
+    }
+
+    CentreOnScreen(window.get());
+    window->show();
+    if (refused) {
+        PrintError(said + refused->message + "\n");
+        const QString message = Path(refused->message);
+        QTimer::singleShot(0, window.get(), [message] { Remind(message); });
+    } else if (inv.calculate) {
+        const std::string button = in.calculation->button;
+        QWidget* w = window.get();
+        QTimer::singleShot(0, w, [w, button] {
+            if (auto* b = qobject_cast<QAbstractButton*>(Control(w, button))) b->click();
+        });
+    }
+    const int status = app.exec();
+    if (inv.result) return handedBack ? 0 : refused ? 2 : 3;
+    if (refused) return 2;
+    return status;
+}
+
+}  // namespace calc

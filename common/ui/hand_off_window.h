@@ -1,0 +1,64 @@
+// A program started by a record system: its command line read before Qt
+// sees any of it, the window opened with the handed values and the patient,
+// the result handed back when the clinician takes it, or the calculation
+// run without a window.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hand_off.h"
+
+class QWidget;
+
+namespace calc {
+
+// The arguments after the program's name, as UTF-8 (on Windows from the
+// wide command line, whatever the code page).
+std::vector<std::string> Utf8Arguments(int argc, char** argv);
+
+// Writes UTF-8 text to standard output or standard error: a pipe, a file,
+// or the console (on Windows, the parent's, attached for it).
+void PrintOut(std::string_view text);
+void PrintError(std::string_view text);
+
+// The text of --input's file, or why it cannot be read: missing, not a
+// regular file (a FIFO, a device), unreadable, or over 1 MiB.
+std::variant<std::string, UsageError> ReadInputFile(const std::string& path);
+
+// Why a result path is refused before any window: a folder, a symbolic
+// link, a device, or the input file itself; none for a path it may write.
+std::optional<UsageError> ResultPathFault(const std::string& path,
+                                          const std::optional<std::string>& inputPath);
+
+// Writes the file whole or not at all (a temporary file beside it,
+// renamed), readable by its owner only; why not, when it could not.
+QString WriteResultFile(const std::string& path, const std::string& text);
+
+// The strip under the design's controls that names the patient; the window
+// grows by its height. Plain text, wrapped, never cut short.
+inline constexpr const char* kPatientStripName = "PatientStrip";
+void AddPatientStrip(QWidget* window, const QString& patient);
+
+// Fills the window as the record system handed it in: every number field
+// of every calculation emptied, the calculation's panel shown, the values
+// in their fields as if typed, each marked as filled from outside.
+void FillWindow(QWidget* window, const ProgramCalculations& program, const HandIn& in);
+
+// The whole of main(): `makeWindow` makes the program's main window.
+int RunProgram(int argc, char** argv, const char* name, const char* version,
+               const std::vector<Calculation>& methods,
+               const std::function<QWidget*()>& makeWindow);
+
+#if defined(PROGRAM_NAME) && defined(PROGRAM_VERSION)
+template <typename Window>
+int RunProgram(int argc, char** argv, const std::vector<Calculation>& methods) {
+    return RunProgram(argc, argv, PROGRAM_NAME, PROGRAM_VERSION, methods,
+                      [] { return new Window; });
+}
+#endif
+
+}  // namespace calc
