@@ -142,8 +142,8 @@ class Parser {
             const std::size_t keyAt = p_;
             std::string key;
             if (!ParseString(key)) return false;
-            for (const auto& member : v.members) {
-                if (member.first == key) {
+            for (const KeyValue& member : v.members) {
+                if (member.key == key) {
                     p_ = keyAt;
                     return Failed("键“" + key + "”重复");
                 }
@@ -153,7 +153,7 @@ class Parser {
             ++p_;
             Value member;
             if (!ParseValue(member, depth)) return false;
-            v.members.emplace_back(std::move(key), std::move(member));
+            v.members.push_back({std::move(key), std::move(member)});
             SkipBlanks();
             if (p_ < s_.size() && s_[p_] == ',') {
                 ++p_;
@@ -316,8 +316,8 @@ class Parser {
 
 const Value* Value::Member(std::string_view key) const {
     if (kind != Kind::Object) return nullptr;
-    for (const auto& member : members) {
-        if (member.first == key) return &member.second;
+    for (const KeyValue& member : members) {
+        if (member.key == key) return &member.value;
     }
     return nullptr;
 }

@@ -14,17 +14,24 @@
 
 namespace calc::json {
 
+struct KeyValue;
+
 struct Value {
     enum class Kind { Null, Bool, Number, String, Array, Object };
     Kind kind = Kind::Null;
     bool boolean = false;
     double number = 0;
-    std::string string;                                  // UTF-8
-    std::vector<Value> items;                            // an array's
-    std::vector<std::pair<std::string, Value>> members;  // an object's, in order
+    std::string string;             // UTF-8
+    std::vector<Value> items;       // an array's
+    std::vector<KeyValue> members;  // an object's, in order
 
     // An object's member by key; none when absent or not an object.
     const Value* Member(std::string_view key) const;
+};
+
+struct KeyValue {
+    std::string key;
+    Value value;
 };
 
 struct ParseError {

@@ -308,6 +308,42 @@ void FillWindow(QWidget* window, const ProgramCalculations& program, const HandI
     }
 }
 
+void InstallHandBack(QWidget* window, const ProgramCalculations& program, const HandIn& in,
+                     const std::string& path, const std::string& version,
+                     const std::function<void()>& handedBack) {
+    SetHandBackHook(window,
+                    [window, &program, in, path, version, handedBack](
+                        const ResultSummary& summary, const LatestResult& latest) -> QString {
+                        if (!latest.record) return QStringLiteral("没有可交回的结果");
+                        const Record& record = *latest.record;
+                        const Calculation* calculation = CalculationOf(program, record);
+                        if (!calculation) return QStringLiteral("无法确定结果所属的计算");
+                        HandBack back;
+                        back.program = program.program;
+                        back.version = version;
+                        back.calculation = calculation->method;
+                        back.clicked = IsoTime(latest.clicked).toStdString();
+                        back.patient = in.patient;
+                        back.request = in.request;
+                        back.inputs = HandedInputs(
+                            *calculation, record,
+                            [window](std::string_view control) {
+                                QWidget* field = Control(window, std::string(control));
+                                return field ? TextOf(field) : std::string();
+                            },
+                            [window](std::string_view control) {
+                                QWidget* field = Control(window, std::string(control));
+                                return field ? ToStd(CautionOf(field)) : std::string();
+                            });
+                        back.results = record.results;
+                        back.source = record.source;
+                        back.summary = ToStd(summary.PlainText());
+                        const QString failure = WriteResultFile(path, ResultJson(back));
+                        if (failure.isEmpty() && handedBack) handedBack();
+                        return failure;
+                    });
+}
+
 int RunProgram(int argc, char** argv, const char* name, const char* version,
                const std::vector<Calculation>& methods,
                const std::function<QWidget*()>& makeWindow) {
@@ -406,40 +442,8 @@ int RunProgram(int argc, char** argv, const char* name, const char* version,
     }
     bool handedBack = false;
     if (inv.result) {
-        const std::string path = *inv.result;
-        const HandIn handIn = in;
-        SetHandBackHook(
-            window.get(),
-            [&, path, handIn](const ResultSummary& summary, const LatestResult& latest) -> QString {
-                if (!latest.record) return QStringLiteral("没有可交回的结果");
-                const Record& record = *latest.record;
-                const Calculation* calculation = CalculationOf(program, record);
-                if (!calculation) return QStringLiteral("无法确定结果所属的计算");
-                QWidget* w = window.get();
-                HandBack back;
-                back.program = name;
-                back.version = version;
-                back.calculation = calculation->method;
-                back.clicked = IsoTime(latest.clicked).toStdString();
-                back.patient = handIn.patient;
-                back.request = handIn.request;
-                back.inputs = HandedInputs(
-                    *calculation, record,
-                    [w](std::string_view control) {
-                        QWidget* field = Control(w, std::string(control));
-                        return field ? TextOf(field) : std::string();
-                    },
-                    [w](std::string_view control) {
-                        QWidget* field = Control(w, std::string(control));
-                        return field ? ToStd(CautionOf(field)) : std::string();
-                    });
-                back.results = record.results;
-                back.source = record.source;
-                back.summary = ToStd(summary.PlainText());
-                const QString failure = WriteResultFile(path, ResultJson(back));
-                if (failure.isEmpty()) handedBack = true;
-                return failure;
-            });
+        InstallHandBack(window.get(), program, in, *inv.result, version,
+                        [&handedBack] { handedBack = true; });
     }
 
     CentreOnScreen(window.get());

@@ -48,6 +48,13 @@ void AddPatientStrip(QWidget* window, const QString& patient);
 // in their fields as if typed, each marked as filled from outside.
 void FillWindow(QWidget* window, const ProgramCalculations& program, const HandIn& in);
 
+// Each result the clinician takes is also written to `path` as JSON;
+// `handedBack` is called after each one written. `program` must outlive
+// the window.
+void InstallHandBack(QWidget* window, const ProgramCalculations& program, const HandIn& in,
+                     const std::string& path, const std::string& version,
+                     const std::function<void()>& handedBack = {});
+
 // The whole of main(): `makeWindow` makes the program's main window.
 int RunProgram(int argc, char** argv, const char* name, const char* version,
                const std::vector<Calculation>& methods,
