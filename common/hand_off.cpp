@@ -99,8 +99,8 @@ std::variant<std::string, UsageError> Resolve(const HandKey& key, std::string_vi
 }
 
 // The options that take a value.
-const std::vector<std::string> kValued = {"--set",    "--input",  "--patient",      "--request",
-                                          "--method", "--result", "--result-format"};
+const std::vector<std::string> kValued = {"--set",    "--input",  "--patient",       "--request",
+                                          "--method", "--result", "--result-format", "--batch"};
 const std::vector<std::string> kFlags = {"--help", "-h", "--version", "--compute", "--calculate"};
 
 }  // namespace
@@ -178,7 +178,7 @@ std::variant<Invocation, UsageError> ParseCommandLine(const std::vector<std::str
                 return UsageError{"未知的选项“" + arg +
                                   "”；可用：--set、--input、--patient、--request、"
                                   "--method、--result、--result-format、--compute、--calculate、"
-                                  "--help、--version"};
+                                  "--batch、--help、--version"};
             }
             return UsageError{"多余的参数“" + args[i] + "”；数值请用 --set 键=值 给出"};
         }
@@ -212,6 +212,9 @@ std::variant<Invocation, UsageError> ParseCommandLine(const std::vector<std::str
             inv.request = *value;
         } else if (arg == "--method") {
             inv.method = *value;
+        } else if (arg == "--batch") {
+            if (value->empty()) return UsageError{"选项 --batch 缺少文件名（标准输入为 -）"};
+            inv.batch = *value;
         } else if (arg == "--result") {
             if (value->empty()) return UsageError{"选项 --result 缺少文件名"};
             inv.result = *value;
@@ -225,6 +228,16 @@ std::variant<Invocation, UsageError> ParseCommandLine(const std::vector<std::str
     if (inv.input && inv.input->empty()) return UsageError{"选项 --input 缺少文件名"};
     if (inv.compute && inv.calculate) {
         return UsageError{"--compute 不开窗口，不能与 --calculate 同用"};
+    }
+    if (inv.batch) {
+        if (!inv.compute) return UsageError{"--batch 只用于 --compute"};
+        if (!inv.sets.empty() || inv.patient || inv.method || inv.input || inv.request ||
+            inv.result) {
+            return UsageError{
+                "--batch 的每一行自带数值、患者和计算方法：不能再给出 --set、--input、"
+                "--patient、--request、--method 或 --result"};
+        }
+        if (inv.resultFormat == "text") return UsageError{"--batch 不输出摘要文字：请用 json"};
     }
     if (inv.resultFormat == "text" && !inv.compute) {
         return UsageError{"--result-format text 只用于 --compute"};
@@ -367,9 +380,11 @@ std::string HelpText(const ProgramCalculations& program) {
     t += "  --calculate        窗口打开后计算一次\n";
     t += "  --compute          不开窗口，计算并把结果写到标准输出\n";
     t += "  --result-format    json（默认）或 text（与 --compute 同用：摘要文字）\n";
+    t += "  --batch 文件       与 --compute 同用：每行一个 JSON 对象（同 --input，方法写在行内），"
+         "每行输出一行；- 为标准输入\n";
     t += "  --help、--version\n";
-    t += "退出码：0 已交回结果或计算完成；1 计算未完成（提示文字）；2 参数错误；3 "
-         "窗口关闭而未交回结果\n";
+    t += "退出码：0 已交回结果或计算完成；1 计算未完成（提示文字），或批量中有未完成或有误的行；"
+         "2 参数错误；3 窗口关闭而未交回结果\n";
     for (const Calculation& c : program.methods) {
         t += "\n" + c.title;
         if (program.methods.size() > 1) t += "（--method " + c.method + "）";
@@ -433,8 +448,8 @@ std::vector<HandedInput> HandedInputs(const Calculation& calculation, const Reco
     return inputs;
 }
 
-std::string ResultJson(const HandBack& back) {
-    json::Writer w;
+std::string ResultJson(const HandBack& back, bool oneLine) {
+    json::Writer w(oneLine);
     w.BeginObject();
     w.Key("program").String(back.program);
     w.Key("version").String(back.version);
@@ -548,7 +563,56 @@ Computed Compute(const HandIn& in, const Computation& at) {
     back.results = record.results;
     back.source = record.source;
     back.summary = out.summary;
-    out.json = ResultJson(back);
+    out.json = ResultJson(back, at.oneLine);
+    return out;
+}
+
+std::string ReminderJson(const Computation& at, const HandIn& in, const std::string& reminder) {
+    json::Writer w(at.oneLine);
+    w.BeginObject();
+    w.Key("program").String(at.program);
+    w.Key("version").String(at.version);
+    w.Key("calculation").String(in.calculation->method);
+    w.Key("request").OptionalString(in.request);
+    w.Key("reminder").String(reminder);
+    w.EndObject();
+    return w.Text();
+}
+
+BatchLine ComputeBatchLine(const ProgramCalculations& program, std::string_view line,
+                           std::size_t number, const Computation& at) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    BatchLine out;
+    const auto fault = [&](const std::string& what) {
+        json::Writer w(true);
+        w.BeginObject().Key("line").Number(double(number)).Key("error").String(what).EndObject();
+        out.out = w.Text();
+        return out;
+    };
+    if (line.size() > kMaxBatchLine) return fault("此行过长：最多 1 MiB");
+    if (line.find_first_not_of(" \t") == std::string_view::npos) {
+        out.computed = true;  // a blank line stays blank
+        return out;
+    }
+    Invocation inv;
+    inv.input = "-";
+    auto read = ReadHandIn(inv, program, std::string(line));
+    if (auto* error = std::get_if<UsageError>(&read)) {
+        std::string message = error->message;
+        const std::string file = "输入文件";
+        if (message.rfind(file, 0) == 0) message = "此行" + message.substr(file.size());
+        return fault(message);
+    }
+    const HandIn& in = std::get<HandIn>(read);
+    Computation oneLine = at;
+    oneLine.oneLine = true;
+    const Computed computed = Compute(in, oneLine);
+    if (computed.reminder) {
+        out.out = ReminderJson(oneLine, in, *computed.reminder);
+        return out;
+    }
+    out.out = computed.json;
+    out.computed = true;
     return out;
 }
 

@@ -201,6 +201,7 @@ struct Invocation {
     std::optional<std::string> request;  // --request ID
     std::optional<std::string> method;   // --method NAME
     std::optional<std::string> result;   // --result FILE
+    std::optional<std::string> batch;    // --batch FILE, or "-"
     std::string resultFormat = "json";   // --result-format json|text
     std::vector<std::string> sets;       // each --set KEY=VALUE, as given
 
@@ -283,7 +284,7 @@ std::vector<HandedInput> HandedInputs(const Calculation& calculation, const Reco
                                       const std::function<std::string(std::string_view)>& caution);
 
 // The result as JSON.
-std::string ResultJson(const HandBack& back);
+std::string ResultJson(const HandBack& back, bool oneLine = false);
 
 // The cautions of a click run without a window, by control: what the click
 // noted, else the field's range (as the window checks it once read).
@@ -296,6 +297,7 @@ struct Computation {
     std::string version;     // "1.0.0"
     std::string clicked;     // the summary's time, "2026-12-14 09:30"
     std::string clickedIso;  // the result's, "2026-12-14T09:30:05+08:00"
+    bool oneLine = false;    // the JSON on one line (a batch's)
 };
 
 struct Computed {
@@ -305,5 +307,24 @@ struct Computed {
 };
 
 Computed Compute(const HandIn& in, const Computation& at);
+
+// A calculation that did not complete, as JSON: the reminder it gave.
+std::string ReminderJson(const Computation& at, const HandIn& in, const std::string& reminder);
+
+// ---- Many cases in one run: one JSON object a line in (the shape of an
+// input file, the method per line), one line out per line in.
+
+inline constexpr std::size_t kMaxBatchLine = std::size_t{1} << 20;
+
+struct BatchLine {
+    std::string out;  // without its line break; empty for a blank line
+    bool computed = false;
+};
+
+// One line of a batch, its CR LF or LF taken off; `number` counts from 1.
+// A line over 1 MiB, one that is not such an object, or one the calculation
+// cannot complete gives a line that says so, naming the line.
+BatchLine ComputeBatchLine(const ProgramCalculations& program, std::string_view line,
+                           std::size_t number, const Computation& at);
 
 }  // namespace calc

@@ -370,6 +370,7 @@ std::string Quote(std::string_view utf8) {
 }
 
 void Writer::Indent() {
+    if (oneLine_) return;
     out_ += '\n';
     out_.append(first_.size() * 2, ' ');
 }
@@ -419,7 +420,7 @@ Writer& Writer::EndArray() {
 Writer& Writer::Key(std::string_view key) {
     BeforeValue();
     out_ += Quote(key);
-    out_ += ": ";
+    out_ += oneLine_ ? ":" : ": ";
     afterKey_ = true;
     return *this;
 }
@@ -459,7 +460,7 @@ Writer& Writer::OptionalString(const std::optional<std::string>& text) {
 }
 
 std::string Writer::Text() const {
-    return first_.empty() && !out_.empty() ? out_ + "\n" : out_;
+    return first_.empty() && !out_.empty() && !oneLine_ ? out_ + "\n" : out_;
 }
 
 }  // namespace calc::json

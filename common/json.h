@@ -48,9 +48,11 @@ std::variant<Value, ParseError> Parse(std::string_view text);
 // Whether a text is well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsUtf8(std::string_view text);
 
-// Writes JSON with two-space indentation, members in the order written.
+// Writes JSON with two-space indentation, or on one line, members in the
+// order written.
 class Writer {
   public:
+    explicit Writer(bool oneLine = false) : oneLine_(oneLine) {}
     Writer& BeginObject();
     Writer& EndObject();
     Writer& BeginArray();
@@ -71,6 +73,7 @@ class Writer {
     std::string out_;
     std::vector<bool> first_;  // per open container: nothing written in it yet
     bool afterKey_ = false;
+    bool oneLine_ = false;
 };
 
 // A JSON string literal of UTF-8 text, quotes included.

@@ -2,7 +2,8 @@
 // it with: an input file's text and command-line arguments (the bytes split
 // at NULs, the first part taken as the file). Every outcome is a hand-in or
 // a message, never a crash or a hang; a hand-in computes to a result whose
-// JSON reads back, or to a reminder; no nan or inf reaches a result.
+// JSON reads back, or to a reminder; no nan or inf reaches a result. The
+// file's text is also read as one line of a batch.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -98,6 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> args(parts.begin() + 1, parts.end());
 
     (void)calc::json::Parse(file);
+    // The same text as a line of a batch: one line out, JSON or blank.
+    const calc::BatchLine line =
+        calc::ComputeBatchLine(Program(), file, 1, {"Fuzz", "1", "-", "-"});
+    Check(line.out.find('\n') == std::string::npos);
+    Check(line.out.empty() ||
+          std::holds_alternative<calc::json::Value>(calc::json::Parse(line.out)));
     auto parsed = calc::ParseCommandLine(args);
     if (auto* error = std::get_if<calc::UsageError>(&parsed)) {
         Check(!error->message.empty());

@@ -411,3 +411,61 @@ TEST(Compute, HandsBackEveryInputAndResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Many cases in one run
+
+TEST(Batch, OneLineOutPerLineInWhateverTheLine) {
+    struct Case {
+        const char* what;
+        std::string line;
+        bool computed;
+        const char* holds;  // in the line out; empty for a blank line
+    };
+    const Case cases[] = {
+        {"good", R"({"values": {"weight": "70"}, "request": "A1"})", true, R"("request":"A1")"},
+        {"CR LF", "{\"values\": {\"weight\": \"70\"}}\r", true, R"("text":"70")"},
+        {"method in the line", R"({"method": "height", "values": {"height": "170"}})", false,
+         R"("reminder":"none")"},
+        {"reminder", R"({"values": {"route": "iv"}})", false, R"("reminder":"请输入体重")"},
+        {"blank", "", true, ""},
+        {"blanks", " \t\r", true, ""},
+        {"not JSON", "weight=70", false, R"({"line":7,"error":"此行不是有效的 JSON：)"},
+        {"unknown key", R"({"values": {"mass": "70"}})", false,
+         R"({"line":7,"error":"此行：未知的键“mass”)"},
+        {"key twice", R"({"values": {"weight": "1", "weight": "2"}})", false, "重复"},
+        {"over 1 MiB", "{\"patient\": \"" + std::string(calc::kMaxBatchLine, 'x') + "\"}", false,
+         R"({"line":7,"error":"此行过长：最多 1 MiB"})"},
+    };
+    for (const Case& c : cases) {
+        const calc::BatchLine out = calc::ComputeBatchLine(
+            Program(), c.line, 7, {"Demo", "2.0.1", "2026-12-14 09:30", "2026-12-14T09:30:05Z"});
+        EXPECT_EQ(out.computed, c.computed) << c.what;
+        EXPECT_EQ(out.out.find('\n'), std::string::npos) << c.what;
+        if (std::string(c.holds).empty()) {
+            EXPECT_EQ(out.out, "") << c.what;
+        } else {
+            EXPECT_NE(out.out.find(c.holds), std::string::npos) << c.what << ": " << out.out;
+            EXPECT_TRUE(std::holds_alternative<calc::json::Value>(calc::json::Parse(out.out)))
+                << c.what;
+        }
+    }
+}
+
+TEST(Batch, ItsOptionsStandAlone) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--batch", "-"},
+             {"--compute", "--batch", "-", "--set", "weight=1"},
+             {"--compute", "--batch", "-", "--patient", "张三"},
+             {"--compute", "--batch", "-", "--method", "dose"},
+             {"--compute", "--batch", "-", "--result-format", "text"},
+             {"--compute", "--batch", ""}}) {
+        EXPECT_TRUE(std::holds_alternative<UsageError>(calc::ParseCommandLine(args)))
+            << args.back();
+    }
+    EXPECT_TRUE(std::holds_alternative<Invocation>(
+        calc::ParseCommandLine({"--compute", "--batch", "cases.jsonl"})));
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QTextLayout>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -23,8 +24,10 @@
 #include "result_marks.h"
 
 #ifdef Q_OS_WIN
-#include <shellapi.h>
+// windows.h first: shellapi.h needs what it defines.
 #include <windows.h>
+// (kept apart)
+#include <shellapi.h>
 #endif
 
 namespace calc {
@@ -41,32 +44,76 @@ std::string Narrow(const wchar_t* wide) {
 // A window program has no console of its own: a pipe or a file it was
 // given is written as it is; otherwise the console of the program that
 // started it, attached for the purpose, takes the text as UTF-16.
-void Print(std::string_view text, DWORD which) {
+bool Print(std::string_view text, DWORD which) {
     HANDLE handle = GetStdHandle(which);
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
         static const bool attached = AttachConsole(ATTACH_PARENT_PROCESS) != 0;
-        if (!attached) return;
+        if (!attached) return false;
         handle = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_WRITE, nullptr,
                              OPEN_EXISTING, 0, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) return;
+        if (handle == INVALID_HANDLE_VALUE) return false;
     }
     DWORD mode = 0;
     if (GetConsoleMode(handle, &mode)) {
         const std::wstring wide =
             QString::fromUtf8(text.data(), qsizetype(text.size())).toStdWString();
         DWORD written = 0;
-        WriteConsoleW(handle, wide.data(), DWORD(wide.size()), &written, nullptr);
-        return;
+        return WriteConsoleW(handle, wide.data(), DWORD(wide.size()), &written, nullptr) != 0;
     }
     DWORD written = 0;
-    WriteFile(handle, text.data(), DWORD(text.size()), &written, nullptr);
+    return WriteFile(handle, text.data(), DWORD(text.size()), &written, nullptr) != 0 &&
+           written == text.size();
 }
 #else
-void Print(std::string_view text, std::FILE* stream) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
+bool Print(std::string_view text, std::FILE* stream) {
+    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    return std::fflush(stream) == 0 && written;
 }
 #endif
+
+QString Path(const std::string& path);
+bool IsDevicePath(const QString& path);
+
+// Reads a batch a piece at a time: from a regular file, or standard input
+// ("-"). Returns the bytes read, 0 at its end, -1 on an error.
+class BatchSource {
+  public:
+    explicit BatchSource(const std::string& path) : path_(path) {}
+
+    std::optional<UsageError> Open() {
+        if (path_ == "-") return std::nullopt;
+        const QString name = Path(path_);
+        const std::string named = "批量文件“" + path_ + "”";
+        if (IsDevicePath(name)) return UsageError{named + "是设备，不是普通文件"};
+        if (!QFileInfo::exists(name)) return UsageError{named + "不存在"};
+        if (!QFileInfo(name).isFile()) return UsageError{named + "不是普通文件"};
+        file_.setFileName(name);
+        if (!file_.open(QIODevice::ReadOnly)) {
+            return UsageError{named + "无法读取：" + file_.errorString().toStdString()};
+        }
+        return std::nullopt;
+    }
+
+    std::ptrdiff_t Read(char* into, std::size_t size) {
+        if (file_.isOpen()) return std::ptrdiff_t(file_.read(into, qint64(size)));
+#ifdef Q_OS_WIN
+        DWORD got = 0;
+        HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+        if (in == nullptr || in == INVALID_HANDLE_VALUE) return 0;
+        if (!ReadFile(in, into, DWORD(size), &got, nullptr)) {
+            return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
+        }
+        return std::ptrdiff_t(got);
+#else
+        const std::size_t got = std::fread(into, 1, size, stdin);
+        return got == 0 && std::ferror(stdin) ? -1 : std::ptrdiff_t(got);
+#endif
+    }
+
+  private:
+    std::string path_;
+    QFile file_;
+};
 
 QString Path(const std::string& path) {
     return QString::fromUtf8(path.data(), qsizetype(path.size()));
@@ -133,19 +180,6 @@ QString IsoTime(const QDateTime& time) {
     return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);
 }
 
-std::string ReminderJson(const std::string& program, const std::string& version, const HandIn& in,
-                         const std::string& reminder) {
-    json::Writer w;
-    w.BeginObject();
-    w.Key("program").String(program);
-    w.Key("version").String(version);
-    w.Key("calculation").String(in.calculation->method);
-    w.Key("request").OptionalString(in.request);
-    w.Key("reminder").String(reminder);
-    w.EndObject();
-    return w.Text();
-}
-
 }  // namespace
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
@@ -163,11 +197,11 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     return args;
 }
 
-void PrintOut(std::string_view text) {
+bool PrintOut(std::string_view text) {
 #ifdef Q_OS_WIN
-    Print(text, STD_OUTPUT_HANDLE);
+    return Print(text, STD_OUTPUT_HANDLE);
 #else
-    Print(text, stdout);
+    return Print(text, stdout);
 #endif
 }
 
@@ -344,6 +378,73 @@ void InstallHandBack(QWidget* window, const ProgramCalculations& program, const 
                     });
 }
 
+int RunBatch(const ProgramCalculations& program, const std::string& path, const Computation& at) {
+    BatchSource source(path);
+    if (auto error = source.Open()) {
+        PrintError(program.program + "：" + error->message + "\n");
+        return 2;
+    }
+#ifndef Q_OS_WIN
+    // A reader that stops reading ends the run quietly.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    bool all = true;
+    std::size_t number = 0;
+    std::string line;
+    bool overLong = false;
+    std::string out;
+    const auto flush = [&out] {
+        const bool written = out.empty() || PrintOut(out);
+        out.clear();
+        return written;
+    };
+    const auto finish = [&]() {
+        ++number;
+        BatchLine done =
+            overLong ? ComputeBatchLine(program, std::string(kMaxBatchLine + 1, ' '), number, at)
+                     : ComputeBatchLine(program, line, number, at);
+        all = all && done.computed;
+        out += done.out;
+        out += '\n';
+        line.clear();
+        overLong = false;
+        return out.size() < (std::size_t{1} << 16) || flush();
+    };
+    std::vector<char> buffer(std::size_t{1} << 16);
+    while (true) {
+        const std::ptrdiff_t got = source.Read(buffer.data(), buffer.size());
+        if (got < 0) {
+            flush();
+            PrintError(program.program + "：读取批量输入时出错\n");
+            return 1;
+        }
+        if (got == 0) break;
+        std::string_view piece(buffer.data(), std::size_t(got));
+        while (!piece.empty()) {
+            const std::size_t end = piece.find('\n');
+            const std::string_view part = piece.substr(0, end);
+            // A line longer than allowed is not kept: only that it was.
+            if (!overLong) {
+                if (line.size() + part.size() > kMaxBatchLine + 1) {
+                    overLong = true;
+                    line.clear();
+                } else {
+                    line.append(part);
+                }
+            }
+            if (end == std::string_view::npos) break;
+            if (!finish()) return all ? 0 : 1;
+            piece.remove_prefix(end + 1);
+        }
+    }
+    // A last line without its line break.
+    if (!line.empty() || overLong) {
+        if (!finish()) return all ? 0 : 1;
+    }
+    flush();
+    return all ? 0 : 1;
+}
+
 int RunProgram(int argc, char** argv, const char* name, const char* version,
                const std::vector<Calculation>& methods,
                const std::function<QWidget*()>& makeWindow) {
@@ -396,6 +497,13 @@ int RunProgram(int argc, char** argv, const char* name, const char* version,
         }
     }
 
+    if (inv.batch) {
+        const QDateTime now = QDateTime::currentDateTime();
+        return RunBatch(
+            program, *inv.batch,
+            {name, version, now.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
+             IsoTime(now).toStdString()});
+    }
     if (inv.compute) {
         if (refused) {
             PrintError(said + refused->message + "\n");
@@ -407,9 +515,8 @@ int RunProgram(int argc, char** argv, const char* name, const char* version,
                              IsoTime(now).toStdString()};
         const Computed computed = Compute(in, at);
         if (computed.reminder) {
-            PrintOut(inv.resultFormat == "text"
-                         ? *computed.reminder + "\n"
-                         : ReminderJson(name, version, in, *computed.reminder));
+            PrintOut(inv.resultFormat == "text" ? *computed.reminder + "\n"
+                                                : ReminderJson(at, in, *computed.reminder));
             return 1;
         }
         if (inv.result) {

@@ -22,7 +22,8 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
 // Writes UTF-8 text to standard output or standard error: a pipe, a file,
 // or the console (on Windows, the parent's, attached for it).
-void PrintOut(std::string_view text);
+// Whether it was all written (not when the reader has gone).
+bool PrintOut(std::string_view text);
 void PrintError(std::string_view text);
 
 // The text of --input's file, or why it cannot be read: missing, not a
@@ -54,6 +55,11 @@ void FillWindow(QWidget* window, const ProgramCalculations& program, const HandI
 void InstallHandBack(QWidget* window, const ProgramCalculations& program, const HandIn& in,
                      const std::string& path, const std::string& version,
                      const std::function<void()>& handedBack = {});
+
+// --compute --batch: each line of the file (or of standard input for "-")
+// computed, one line out per line in; 0 when every line computed, 1 when
+// any did not, 2 when the batch cannot be read at all.
+int RunBatch(const ProgramCalculations& program, const std::string& path, const Computation& at);
 
 // The whole of main(): `makeWindow` makes the program's main window.
 int RunProgram(int argc, char** argv, const char* name, const char* version,
