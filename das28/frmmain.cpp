@@ -105,7 +105,7 @@ void FrmMain::Option_Click() {
 
 void FrmMain::CmdExplain_Click() {
     if (!picture) {
-        picture = new frmpicture(this);
+        picture = new FrmPicture(this);
         calc::CentreOnScreen(picture);
     }
     picture->show();

@@ -15,7 +15,7 @@ class FrmMain;
 
 namespace das28 {
 
-class frmpicture;
+class FrmPicture;
 
 class FrmMain : public QWidget {
     Q_OBJECT
@@ -39,7 +39,7 @@ class FrmMain : public QWidget {
 
     std::unique_ptr<Ui::FrmMain> ui;
     calc::ResultMarks* marks;  // results whose inputs have changed
-    QPointer<frmpicture> picture;
+    QPointer<FrmPicture> picture;
 };
 
 }  // namespace das28

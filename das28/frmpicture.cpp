@@ -6,7 +6,7 @@
 
 namespace das28 {
 
-frmpicture::frmpicture(QWidget* owner)
+FrmPicture::FrmPicture(QWidget* owner)
     // A dialog frame owned by the main window stays off the task bar.
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -18,6 +18,6 @@ frmpicture::frmpicture(QWidget* owner)
     calc::CloseOnEscape(this);
 }
 
-frmpicture::~frmpicture() = default;
+FrmPicture::~FrmPicture() = default;
 
 }  // namespace das28

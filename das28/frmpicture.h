@@ -10,12 +10,12 @@ class frmpicture;
 
 namespace das28 {
 
-class frmpicture : public QWidget {
+class FrmPicture : public QWidget {
     Q_OBJECT
 
   public:
-    explicit frmpicture(QWidget* owner);
-    ~frmpicture() override;
+    explicit FrmPicture(QWidget* owner);
+    ~FrmPicture() override;
 
   private:
     std::unique_ptr<Ui::frmpicture> ui;

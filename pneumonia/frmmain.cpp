@@ -12,37 +12,37 @@
 #include "ui_frmmain.h"
 
 namespace pneumonia {
-frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmmain>()) {
+FrmMain::FrmMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmmain>()) {
     ui->setupUi(this);
     calc::SetUpClassicForm(this);
     calc::FitLabelsToCaptions(findChildren<QLabel*>());
     marks = calc::SetUpSafetyLayer(this, {ui->Label1, ui->Text11}, kPlausibleRanges);
 
-    connect(ui->Command1, &QPushButton::clicked, this, &frmmain::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmmain::Command2_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &FrmMain::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &FrmMain::Command2_Click);
     connect(ui->Command3, &QPushButton::clicked, this, &QWidget::close);
 
     Form_Load();
     ui->Command3->setFocus();
 }
 
-frmmain::~frmmain() = default;
+FrmMain::~FrmMain() = default;
 
-void frmmain::Form_Load() {
+void FrmMain::Form_Load() {
     calc::FillPickList(ui->Combo1, {QString::fromUtf8(kMale), QString::fromUtf8(kFemale)},
                        QString::fromUtf8(kMale));
 }
 
-void frmmain::Command1_Click() {
+void FrmMain::Command1_Click() {
     const auto read = calc::ReadClick(this, kInputs);
     marks->Apply({read.inputs}, PneumoniaClick(read.fields));
 }
 
-void frmmain::Command2_Click() {
+void FrmMain::Command2_Click() {
     calc::ShowAbout(AboutOvidan());
 }
 
-void frmmain::closeEvent(QCloseEvent* event) {
+void FrmMain::closeEvent(QCloseEvent* event) {
     calc::CloseAbout();
     event->accept();
 }

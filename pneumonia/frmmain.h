@@ -16,12 +16,12 @@ class frmmain;
 
 namespace pneumonia {
 
-class frmmain : public QWidget {
+class FrmMain : public QWidget {
     Q_OBJECT
 
   public:
-    explicit frmmain(QWidget* parent = nullptr);
-    ~frmmain() override;
+    explicit FrmMain(QWidget* parent = nullptr);
+    ~FrmMain() override;
 
   protected:
     // Every close request is granted; an open about box goes with the window.

@@ -3,5 +3,5 @@
 #include "pneumonia_core.h"
 
 int main(int argc, char** argv) {
-    return calc::RunProgram<pneumonia::frmmain>(argc, argv, pneumonia::Calculations());
+    return calc::RunProgram<pneumonia::FrmMain>(argc, argv, pneumonia::Calculations());
 }

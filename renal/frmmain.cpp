@@ -46,7 +46,7 @@ void SetUpPanel(QGroupBox* frame) {
 
 }  // namespace
 
-frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmmain>()) {
+FrmMain::FrmMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmmain>()) {
     ui->setupUi(this);
     calc::SetUpClassicForm(this);
     QList<QLabel*> labels = findChildren<QLabel*>();
@@ -56,7 +56,7 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     marks = calc::SetUpSafetyLayer(this, {ui->Text6, ui->Text7}, kClearanceRanges);
     // The copy takes the result of the panel on show, never another's.
     marks->SetMethodOnShow([this] { return MethodCaption(); });
-    QTimer::singleShot(0, this, &frmmain::PlaceFooter);
+    QTimer::singleShot(0, this, &FrmMain::PlaceFooter);
 
     for (QPushButton* method : {ui->Option1, ui->Option5, ui->Option6, ui->Option7, ui->Option8}) {
         // On the choice itself, however it is made (click, key, a screen
@@ -67,30 +67,30 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     }
     calc::TabToChosenOnly(ui->MethodBar->buttons());
     calc::TabToChosenOnly(ui->BodyGroupChoice->buttons());
-    connect(ui->Command1, &QPushButton::clicked, this, &frmmain::Command1_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &FrmMain::Command1_Click);
     connect(ui->Command2, &QPushButton::clicked, this, &QWidget::close);
 
     Form_Load();
     ui->Text1->setFocus();
 }
 
-frmmain::~frmmain() = default;
+FrmMain::~FrmMain() = default;
 
 // The pick-lists are filled as their panels are built.
-void frmmain::Form_Load() {
+void FrmMain::Form_Load() {
     ShowSelectedPanel();
 }
 
-void frmmain::ShowSelectedPanel() {
+void FrmMain::ShowSelectedPanel() {
     ui->Frame1->setVisible(ui->Option1->isChecked());
-    ShowPanel(frame2, ui->Option5->isChecked(), &frmmain::WireFrame2);
-    ShowPanel(frame3, ui->Option6->isChecked(), &frmmain::WireFrame3);
-    ShowPanel(frame4, ui->Option7->isChecked(), &frmmain::WireFrame4);
-    ShowPanel(frame6, ui->Option8->isChecked(), &frmmain::WireFrame6);
+    ShowPanel(frame2, ui->Option5->isChecked(), &FrmMain::WireFrame2);
+    ShowPanel(frame3, ui->Option6->isChecked(), &FrmMain::WireFrame3);
+    ShowPanel(frame4, ui->Option7->isChecked(), &FrmMain::WireFrame4);
+    ShowPanel(frame6, ui->Option8->isChecked(), &FrmMain::WireFrame6);
 }
 
 template <typename Form>
-void frmmain::ShowPanel(Panel<Form>& panel, bool shown, void (frmmain::*wire)()) {
+void FrmMain::ShowPanel(Panel<Form>& panel, bool shown, void (FrmMain::*wire)()) {
     if (shown && !panel.frame) {
         panel.ui = std::make_unique<Form>();
         panel.frame = new QGroupBox(this);
@@ -102,22 +102,22 @@ void frmmain::ShowPanel(Panel<Form>& panel, bool shown, void (frmmain::*wire)())
     if (panel.frame) panel.frame->setVisible(shown);
 }
 
-void frmmain::WireFrame2() {
+void FrmMain::WireFrame2() {
     calc::FillPickList(frame2.ui->Combo1, kSexItems, kMale);
     calc::SetUpNumberFields(frame2.frame, kCockcroftGaultRanges);
     calc::AddCopyEntries(this, marks, {frame2.ui->Text11});
-    connect(frame2.ui->Command4, &QPushButton::clicked, this, &frmmain::Command4_Click);
+    connect(frame2.ui->Command4, &QPushButton::clicked, this, &FrmMain::Command4_Click);
     connect(frame2.ui->Command3, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmmain::WireFrame3() {
+void FrmMain::WireFrame3() {
     calc::SetUpNumberFields(frame3.frame, kMdrdRanges);
     calc::AddCopyEntries(this, marks, {frame3.ui->Text12});
-    connect(frame3.ui->Command5, &QPushButton::clicked, this, &frmmain::Command5_Click);
+    connect(frame3.ui->Command5, &QPushButton::clicked, this, &FrmMain::Command5_Click);
     connect(frame3.ui->Command6, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmmain::WireFrame4() {
+void FrmMain::WireFrame4() {
     calc::FillPickList(frame4.ui->Combo2, kCreatinineUnitItems, kUmolPerL);
     calc::SetUpNumberFields(frame4.frame, kDomesticRanges);
     calc::AddCopyEntries(this, marks, {frame4.ui->Text17});
@@ -136,52 +136,52 @@ void frmmain::WireFrame4() {
             if (chosen) option == frame4.ui->Option11 ? Option11_Click() : Option12_Click();
         });
     }
-    connect(frame4.ui->Command7, &QPushButton::clicked, this, &frmmain::Command7_Click);
+    connect(frame4.ui->Command7, &QPushButton::clicked, this, &FrmMain::Command7_Click);
     connect(frame4.ui->Command8, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmmain::WireFrame6() {
+void FrmMain::WireFrame6() {
     calc::FillPickList(frame6.ui->Combo3, kCystatinFormulaItems, kCystatinFormulaItems[0]);
     calc::SetUpNumberFields(frame6.frame, kCystatinRanges);
     calc::AddCopyEntries(this, marks, {frame6.ui->Text22});
-    connect(frame6.ui->Command10, &QPushButton::clicked, this, &frmmain::Command10_Click);
+    connect(frame6.ui->Command10, &QPushButton::clicked, this, &FrmMain::Command10_Click);
     connect(frame6.ui->Command9, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmmain::Option11_Click() {
+void FrmMain::Option11_Click() {
     frame4.ui->Check3->setVisible(frame4.ui->Option11->isChecked());
 }
 
-void frmmain::Option12_Click() {
+void FrmMain::Option12_Click() {
     frame4.ui->Check3->setVisible(frame4.ui->Option11->isChecked());
 }
 
-void frmmain::Command1_Click() {
+void FrmMain::Command1_Click() {
     const auto read = calc::ReadClick(ui->Frame1, kClearanceInputs);
     marks->Apply({read.inputs, MethodCaption()}, MeasuredClearanceClick(read.fields));
 }
 
-void frmmain::Command4_Click() {
+void FrmMain::Command4_Click() {
     const auto read = calc::ReadClick(frame2.frame, kCockcroftGaultInputs);
     marks->Apply({read.inputs, MethodCaption()}, CockcroftGaultClick(read.fields));
 }
 
-void frmmain::Command5_Click() {
+void FrmMain::Command5_Click() {
     const auto read = calc::ReadClick(frame3.frame, kMdrdInputs);
     marks->Apply({read.inputs, MethodCaption()}, MdrdClick(read.fields));
 }
 
-void frmmain::Command7_Click() {
+void FrmMain::Command7_Click() {
     const auto read = calc::ReadClick(frame4.frame, kDomesticInputs);
     marks->Apply({read.inputs, MethodCaption()}, DomesticEgfrClick(read.fields));
 }
 
-void frmmain::Command10_Click() {
+void FrmMain::Command10_Click() {
     const auto read = calc::ReadClick(frame6.frame, kCystatinInputs);
     marks->Apply({read.inputs, MethodCaption()}, CystatinClick(read.fields));
 }
 
-QString frmmain::MethodCaption() const {
+QString FrmMain::MethodCaption() const {
     const QAbstractButton* chosen = ui->MethodBar->checkedButton();
     return chosen ? chosen->text() : QString();
 }
@@ -189,7 +189,7 @@ QString frmmain::MethodCaption() const {
 // The footer sizes itself to its caption; where the maker's addresses make
 // it longer than the window is wide, it moves left just enough to be read
 // whole.
-void frmmain::PlaceFooter() {
+void FrmMain::PlaceFooter() {
     QLabel* footer = ui->Label13;
     footer->adjustSize();
     const int overflow = footer->x() + footer->width() - width();

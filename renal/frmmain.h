@@ -23,12 +23,12 @@ class Frame6;
 
 namespace renal {
 
-class frmmain : public QWidget {
+class FrmMain : public QWidget {
     Q_OBJECT
 
   public:
-    explicit frmmain(QWidget* parent = nullptr);
-    ~frmmain() override;
+    explicit FrmMain(QWidget* parent = nullptr);
+    ~FrmMain() override;
 
   private:
     // A panel built the first time its method is chosen: the window comes
@@ -44,7 +44,7 @@ class frmmain : public QWidget {
     // show the panel of the selected method.
     void ShowSelectedPanel();
     template <typename Form>
-    void ShowPanel(Panel<Form>& panel, bool shown, void (frmmain::*wire)());
+    void ShowPanel(Panel<Form>& panel, bool shown, void (FrmMain::*wire)());
     void WireFrame2();
     void WireFrame3();
     void WireFrame4();

@@ -3,5 +3,5 @@
 #include "renal_core.h"
 
 int main(int argc, char** argv) {
-    return calc::RunProgram<renal::frmmain>(argc, argv, renal::Calculations());
+    return calc::RunProgram<renal::FrmMain>(argc, argv, renal::Calculations());
 }

@@ -13,7 +13,7 @@
 
 namespace stone {
 
-frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmmain>()) {
+FrmMain::FrmMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frmmain>()) {
     ui->setupUi(this);
     calc::SetUpClassicForm(this);
     // Label3 keeps its designed size; the others fit their captions.
@@ -22,17 +22,17 @@ frmmain::frmmain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
     calc::FitLabelsToCaptions(labels);
     marks = calc::SetUpSafetyLayer(this, {ui->Text1});
 
-    connect(ui->Command1, &QPushButton::clicked, this, &frmmain::Command1_Click);
-    connect(ui->Command2, &QPushButton::clicked, this, &frmmain::Command2_Click);
+    connect(ui->Command1, &QPushButton::clicked, this, &FrmMain::Command1_Click);
+    connect(ui->Command2, &QPushButton::clicked, this, &FrmMain::Command2_Click);
     connect(ui->Command3, &QPushButton::clicked, this, &QWidget::close);
 
     Form_Load();
     ui->Combo1->setFocus();
 }
 
-frmmain::~frmmain() = default;
+FrmMain::~FrmMain() = default;
 
-void frmmain::Form_Load() {
+void FrmMain::Form_Load() {
     calc::FillPickList(ui->Combo1, kSexItems, kSexItems[0], &StoneItem::text);
     calc::FillPickList(ui->Combo2, kPainDurationItems, kPainDurationItems[2], &StoneItem::text);
     calc::FillPickList(ui->Combo3, kRaceItems, kRaceItems[1], &StoneItem::text);
@@ -41,14 +41,14 @@ void frmmain::Form_Load() {
     factors = StoneFactors{};
 }
 
-void frmmain::Command1_Click() {
+void FrmMain::Command1_Click() {
     const auto read = calc::ReadClick(this, kInputs);
     const StoneScore score = StoneClick(read.fields, factors);
     factors = score.factors;
     marks->Apply({read.inputs}, score.outcome);
 }
 
-void frmmain::Command2_Click() {
+void FrmMain::Command2_Click() {
     calc::ShowAbout(AboutLunfar());
 }
 

@@ -16,12 +16,12 @@ class frmmain;
 
 namespace stone {
 
-class frmmain : public QWidget {
+class FrmMain : public QWidget {
     Q_OBJECT
 
   public:
-    explicit frmmain(QWidget* parent = nullptr);
-    ~frmmain() override;
+    explicit FrmMain(QWidget* parent = nullptr);
+    ~FrmMain() override;
 
   private:
     void Form_Load();

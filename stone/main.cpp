@@ -3,5 +3,5 @@
 #include "stone_core.h"
 
 int main(int argc, char** argv) {
-    return calc::RunProgram<stone::frmmain>(argc, argv, stone::Calculations());
+    return calc::RunProgram<stone::FrmMain>(argc, argv, stone::Calculations());
 }

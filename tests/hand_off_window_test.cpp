@@ -39,15 +39,15 @@ using Window = caphos::Demo;
 #elif defined(WINDOWS_OF_KESTRANE)
 #include "renal_core.h"
 namespace program = renal;
-using Window = renal::frmmain;
+using Window = renal::FrmMain;
 #elif defined(WINDOWS_OF_OVIDAN)
 #include "pneumonia_core.h"
 namespace program = pneumonia;
-using Window = pneumonia::frmmain;
+using Window = pneumonia::FrmMain;
 #elif defined(WINDOWS_OF_LUNFAR)
 #include "stone_core.h"
 namespace program = stone;
-using Window = stone::frmmain;
+using Window = stone::FrmMain;
 #endif
 
 namespace {

@@ -54,7 +54,7 @@ Program TheProgram() {
     Add(p.inputs, caphos::kProductInputs);
     Add(p.inputs, caphos::kCorrectionInputs);
 #elif defined(WINDOWS_OF_KESTRANE)
-    p.make = [] { return new renal::frmmain; };
+    p.make = [] { return new renal::FrmMain; };
     p.panels = {"Option1", "Option5", "Option6", "Option7", "Option8"};
     Add(p.inputs, renal::kClearanceInputs);
     Add(p.inputs, renal::kCockcroftGaultInputs);
@@ -62,10 +62,10 @@ Program TheProgram() {
     Add(p.inputs, renal::kDomesticInputs);
     Add(p.inputs, renal::kCystatinInputs);
 #elif defined(WINDOWS_OF_OVIDAN)
-    p.make = [] { return new pneumonia::frmmain; };
+    p.make = [] { return new pneumonia::FrmMain; };
     Add(p.inputs, pneumonia::kInputs);
 #elif defined(WINDOWS_OF_LUNFAR)
-    p.make = [] { return new stone::frmmain; };
+    p.make = [] { return new stone::FrmMain; };
     Add(p.inputs, stone::kInputs);
 #endif
     return p;

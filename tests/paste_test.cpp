@@ -33,12 +33,12 @@ class PasteTest : public calc::probe::GuardedTest {
         QTest::addColumn<QString>("box");
 #if defined(WINDOWS_OF_TAVREL)
         QTest::newRow("Tavrel joints note")
-            << WindowMaker([] { return new das28::frmpicture(nullptr); }) << "Text1";
+            << WindowMaker([] { return new das28::FrmPicture(nullptr); }) << "Text1";
 #elif defined(WINDOWS_OF_OVIDAN)
         QTest::newRow("Ovidan result")
-            << WindowMaker([] { return new pneumonia::frmmain; }) << "Text11";
+            << WindowMaker([] { return new pneumonia::FrmMain; }) << "Text11";
 #elif defined(WINDOWS_OF_LUNFAR)
-        QTest::newRow("Lunfar result") << WindowMaker([] { return new stone::frmmain; }) << "Text1";
+        QTest::newRow("Lunfar result") << WindowMaker([] { return new stone::FrmMain; }) << "Text1";
 #endif
     }
 

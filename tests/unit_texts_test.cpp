@@ -36,17 +36,17 @@ struct Window {
 QList<Window> Windows() {
 #if defined(WINDOWS_OF_TAVREL)
     return {{"FrmMain", [] { return new das28::FrmMain; }, {}},
-            {"frmpicture", [] { return new das28::frmpicture(nullptr); }, {}}};
+            {"frmpicture", [] { return new das28::FrmPicture(nullptr); }, {}}};
 #elif defined(WINDOWS_OF_MIROBEL)
     return {{"Demo", [] { return new caphos::Demo; }, {}}};
 #elif defined(WINDOWS_OF_KESTRANE)
     return {{"frmmain",
-             [] { return new renal::frmmain; },
+             [] { return new renal::FrmMain; },
              {"Option1", "Option5", "Option6", "Option7", "Option8"}}};
 #elif defined(WINDOWS_OF_OVIDAN)
-    return {{"frmmain", [] { return new pneumonia::frmmain; }, {}}};
+    return {{"frmmain", [] { return new pneumonia::FrmMain; }, {}}};
 #elif defined(WINDOWS_OF_LUNFAR)
-    return {{"frmmain", [] { return new stone::frmmain; }, {}}};
+    return {{"frmmain", [] { return new stone::FrmMain; }, {}}};
 #endif
 }
 

@@ -2,7 +2,7 @@
 // test function and closes it after, and drives it as a user does, a step at
 // a time, by the controls' object names (form_probe.h).
 //
-//     class FrmMainTest : public calc::probe::WindowTest<stone::frmmain> {
+//     class FrmMainTest : public calc::probe::WindowTest<stone::FrmMain> {
 //         Q_OBJECT
 //       private slots:
 //         void scores() {

@@ -563,7 +563,7 @@ class FrmMainTest : public calc::probe::WindowTest<das28::FrmMain> {
             QCOMPARE(calc::probe::LabelledBy(Field(name)),
                      QStringList{Child<QLabel>(label)->text()});
         }
-        das28::frmpicture picture(window);
+        das28::FrmPicture picture(window);
         QCOMPARE(calc::probe::AccessibleRole(&picture), QAccessible::Dialog);
     }
 

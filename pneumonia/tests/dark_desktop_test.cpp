@@ -9,7 +9,7 @@
 #include "text_contrast.h"
 
 class DarkDesktopTest
-    : public calc::probe::WindowTest<pneumonia::frmmain, calc::probe::DarkDesktopFormTest> {
+    : public calc::probe::WindowTest<pneumonia::FrmMain, calc::probe::DarkDesktopFormTest> {
     Q_OBJECT
 
   private slots:

@@ -115,7 +115,7 @@ QStringList SummaryWith(const QStringList& changed, const QStringList& results) 
 
 Q_DECLARE_METATYPE(FieldTexts)
 
-class FrmMainTest : public calc::probe::WindowTest<pneumonia::frmmain> {
+class FrmMainTest : public calc::probe::WindowTest<pneumonia::FrmMain> {
     Q_OBJECT
 
   private:

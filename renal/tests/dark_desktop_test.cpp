@@ -8,7 +8,7 @@
 #include "text_contrast.h"
 
 class DarkDesktopTest
-    : public calc::probe::WindowTest<renal::frmmain, calc::probe::DarkDesktopFormTest> {
+    : public calc::probe::WindowTest<renal::FrmMain, calc::probe::DarkDesktopFormTest> {
     Q_OBJECT
 
   private slots:

@@ -92,7 +92,7 @@ const QList<Step> kCystatinAlone{{Action::Click, "Option8", "", {}},
 
 }  // namespace
 
-class FrmMainTest : public calc::probe::WindowTest<renal::frmmain> {
+class FrmMainTest : public calc::probe::WindowTest<renal::FrmMain> {
     Q_OBJECT
 
   private:

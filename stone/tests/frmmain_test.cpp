@@ -77,7 +77,7 @@ QStringList FieldTexts(const QWidget* window) {
 
 }  // namespace
 
-class FrmMainTest : public calc::probe::WindowTest<stone::frmmain> {
+class FrmMainTest : public calc::probe::WindowTest<stone::FrmMain> {
     Q_OBJECT
 
   private:
