@@ -378,10 +378,11 @@ void InstallHandBack(QWidget* window, const ProgramCalculations& program, const 
                     });
 }
 
-int RunBatch(const ProgramCalculations& program, const std::string& path, const Computation& at) {
+int RunLines(const std::string& name, const std::string& path,
+             const std::function<BatchLine(std::string_view, std::size_t)>& each) {
     BatchSource source(path);
     if (auto error = source.Open()) {
-        PrintError(program.program + "：" + error->message + "\n");
+        PrintError(name + "：" + error->message + "\n");
         return 2;
     }
 #ifndef Q_OS_WIN
@@ -401,8 +402,7 @@ int RunBatch(const ProgramCalculations& program, const std::string& path, const 
     const auto finish = [&]() {
         ++number;
         BatchLine done =
-            overLong ? ComputeBatchLine(program, std::string(kMaxBatchLine + 1, ' '), number, at)
-                     : ComputeBatchLine(program, line, number, at);
+            overLong ? each(std::string(kMaxBatchLine + 1, ' '), number) : each(line, number);
         all = all && done.computed;
         out += done.out;
         out += '\n';
@@ -415,7 +415,7 @@ int RunBatch(const ProgramCalculations& program, const std::string& path, const 
         const std::ptrdiff_t got = source.Read(buffer.data(), buffer.size());
         if (got < 0) {
             flush();
-            PrintError(program.program + "：读取批量输入时出错\n");
+            PrintError(name + "：读取批量输入时出错\n");
             return 1;
         }
         if (got == 0) break;
@@ -443,6 +443,12 @@ int RunBatch(const ProgramCalculations& program, const std::string& path, const 
     }
     flush();
     return all ? 0 : 1;
+}
+
+int RunBatch(const ProgramCalculations& program, const std::string& path, const Computation& at) {
+    return RunLines(program.program, path, [&](std::string_view line, std::size_t number) {
+        return ComputeBatchLine(program, line, number, at);
+    });
 }
 
 int RunProgram(int argc, char** argv, const char* name, const char* version,

@@ -61,6 +61,11 @@ void InstallHandBack(QWidget* window, const ProgramCalculations& program, const 
 // any did not, 2 when the batch cannot be read at all.
 int RunBatch(const ProgramCalculations& program, const std::string& path, const Computation& at);
 
+// The reading and writing of a batch, with `each` making the line out of
+// each line in (the batch benchmark's floor runs it with a parse alone).
+int RunLines(const std::string& name, const std::string& path,
+             const std::function<BatchLine(std::string_view, std::size_t)>& each);
+
 // The whole of main(): `makeWindow` makes the program's main window.
 int RunProgram(int argc, char** argv, const char* name, const char* version,
                const std::vector<Calculation>& methods,
