@@ -29,8 +29,7 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
 FrmMain::~FrmMain() = default;
 
 void FrmMain::Form_Load() {
-    calc::FillPickList(ui->Combo1, {QString::fromUtf8(kMale), QString::fromUtf8(kFemale)},
-                       QString::fromUtf8(kMale));
+    calc::FillPickLists(this, kInputs);
 }
 
 void FrmMain::Command1_Click() {

@@ -33,11 +33,7 @@ FrmMain::FrmMain(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::frm
 FrmMain::~FrmMain() = default;
 
 void FrmMain::Form_Load() {
-    calc::FillPickList(ui->Combo1, kSexItems, kSexItems[0], &StoneItem::text);
-    calc::FillPickList(ui->Combo2, kPainDurationItems, kPainDurationItems[2], &StoneItem::text);
-    calc::FillPickList(ui->Combo3, kRaceItems, kRaceItems[1], &StoneItem::text);
-    calc::FillPickList(ui->Combo4, kNauseaItems, kNauseaItems[1], &StoneItem::text);
-    calc::FillPickList(ui->Combo5, kHaematuriaItems, kHaematuriaItems[1], &StoneItem::text);
+    calc::FillPickLists(this, kInputs);
     factors = StoneFactors{};
 }
 

@@ -8,12 +8,15 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 #include <QtGlobal>
 #include <cstddef>
 #include <string>
 
+#include "classic_form.h"
 #include "control_text.h"
 #include "input_table.h"
 
@@ -54,6 +57,20 @@ ClickReading<Fields> ReadClick(const QWidget* form, const Input<Fields> (&inputs
         reading.inputs << controls[i];
     }
     return reading;
+}
+
+// Fills each pick-list of the table that has a start item, found in
+// `form`, with its items in order, showing the start item.
+template <typename Fields, std::size_t N>
+void FillPickLists(QWidget* form, const Input<Fields> (&inputs)[N]) {
+    for (const Input<Fields>& input : inputs) {
+        if (input.choices.empty() || !input.start) continue;
+        auto* list = form->findChild<QComboBox*>(QLatin1String(input.control));
+        if (!list) continue;
+        QStringList items;
+        for (const Choice& choice : input.choices) items << QString::fromUtf8(choice.item);
+        FillPickList(list, items, QString::fromUtf8(input.start));
+    }
 }
 
 }  // namespace calc
