@@ -11,72 +11,14 @@
 #include <variant>
 #include <vector>
 
-#include "checked_math.h"
-#include "click.h"
+#include "dose_calculation.h"
 #include "hand_off.h"
 #include "json.h"
-#include "number_text.h"
-#include "reading_notes.h"
-#include "record.h"
 
 namespace {
 
-struct Fields {
-    std::string dose;
-    std::string route = "口服";
-    bool renal = false;
-    bool adult = true;
-};
-
-inline constexpr calc::Choice kRoutes[] = {{"口服", "oral"}, {"静脉", "iv"}};
-
-inline constexpr calc::Input<Fields> kInputs[] = {
-    {.control = "Text1",
-     .key = "dose",
-     .label = "剂量",
-     .unit = "mg",
-     .range = calc::PlausibleRange{1, 300, "mg", "fuzz"},
-     .text = &Fields::dose},
-    {.control = "Combo1",
-     .key = "route",
-     .label = "途径",
-     .text = &Fields::route,
-     .choices = kRoutes},
-    {.control = "Check1", .key = "renal", .label = "肾", .ticked = &Fields::renal},
-    {.control = "Option1",
-     .key = "group",
-     .label = "人群",
-     .choose = [](Fields& f) { f.adult = true; },
-     .word = "adult",
-     .says = "成人"},
-    {.control = "Option2",
-     .key = "group",
-     .label = "人群",
-     .choose = [](Fields& f) { f.adult = false; },
-     .word = "child",
-     .says = "儿童"},
-};
-
-calc::Outcome Click(const Fields& f) {
-    if (calc::IsEmptyText(f.dose)) return calc::Reminder("请输入剂量");
-    return calc::GuardClick([&f](calc::Outcome& out) {
-        const double dose =
-            calc::Divide(calc::ReadLenient(out.notes, "Text1", f.dose), f.adult ? 1 : 2);
-        out.record =
-            calc::Record{"剂量",
-                         {calc::LineOf(kInputs[0], f), calc::LineOf(kInputs[1], f),
-                          calc::LineOf(kInputs[2], f), calc::ChosenLine(kInputs[f.adult ? 3 : 4])},
-                         {calc::ResultLine("dose", "剂量", dose, 2, "mg")},
-                         "fuzz"};
-    });
-}
-
 const calc::ProgramCalculations& Program() {
-    static const calc::ProgramCalculations program{
-        "Fuzz",
-        {calc::MakeCalculation("dose", "剂量", "", "Command1", kInputs, Click),
-         calc::MakeCalculation("other", "其他", "", "Command2", kInputs, Click)}};
-    return program;
+    return calc::testing::DoseProgram();
 }
 
 void Check(bool ok) {
