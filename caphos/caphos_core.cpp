@@ -67,10 +67,13 @@ const std::vector<calc::Calculation>& Calculations() {
         calc::MakeCalculation(
             "product", "钙磷乘积", "", "CmdMultiply", kProductInputs,
             [](const ProductFields& f) { return ProductClick(f.calcium, f.phosphate).outcome; }),
-        calc::MakeCalculation("corrected", "校正钙", "", "CmdCorrect", kCorrectionInputs,
-                              [](const CorrectionFields& f) {
-                                  return CorrectedCalciumClick(f.totalCalcium, f.albumin);
-                              }),
+        calc::WithCode(
+            calc::MakeCalculation("corrected", "校正钙", "", "CmdCorrect", kCorrectionInputs,
+                                  [](const CorrectionFields& f) {
+                                      return CorrectedCalciumClick(f.totalCalcium, f.albumin);
+                                  }),
+            "corrected-calcium",
+            {"29265-6", "Calcium [Moles/volume] corrected for albumin in Serum or Plasma"}),
     };
     return methods;
 }

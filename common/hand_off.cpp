@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "caution_texts.h"
+#include "fhir.h"
 #include "json.h"
 
 namespace calc {
@@ -219,8 +220,8 @@ std::variant<Invocation, UsageError> ParseCommandLine(const std::vector<std::str
             if (value->empty()) return UsageError{"选项 --result 缺少文件名"};
             inv.result = *value;
         } else if (arg == "--result-format") {
-            if (*value != "json" && *value != "text") {
-                return UsageError{"--result-format 不接受“" + *value + "”；可用：json、text"};
+            if (*value != "json" && *value != "text" && *value != "fhir") {
+                return UsageError{"--result-format 不接受“" + *value + "”；可用：json、text、fhir"};
             }
             inv.resultFormat = *value;
         }
@@ -237,7 +238,9 @@ std::variant<Invocation, UsageError> ParseCommandLine(const std::vector<std::str
                 "--batch 的每一行自带数值、患者和计算方法：不能再给出 --set、--input、"
                 "--patient、--request、--method 或 --result"};
         }
-        if (inv.resultFormat == "text") return UsageError{"--batch 不输出摘要文字：请用 json"};
+        if (inv.resultFormat == "text") {
+            return UsageError{"--batch 不输出摘要文字：请用 json 或 fhir"};
+        }
     }
     if (inv.resultFormat == "text" && !inv.compute) {
         return UsageError{"--result-format text 只用于 --compute"};
@@ -379,7 +382,7 @@ std::string HelpText(const ProgramCalculations& program) {
     t += "  --result 文件      医生复制结果时，同时把结果（JSON）写入此文件\n";
     t += "  --calculate        窗口打开后计算一次\n";
     t += "  --compute          不开窗口，计算并把结果写到标准输出\n";
-    t += "  --result-format    json（默认）或 text（与 --compute 同用：摘要文字）\n";
+    t += "  --result-format    json（默认）、fhir（FHIR R4 Bundle）或 text（与 --compute 同用：摘要文字）\n";
     t += "  --batch 文件       与 --compute 同用：每行一个 JSON 对象（同 --input，方法写在行内），"
          "每行输出一行；- 为标准输入\n";
     t += "  --help、--version\n";
@@ -432,15 +435,20 @@ std::vector<HandedInput> HandedInputs(const Calculation& calculation, const Reco
         if (key) {
             in.key = key->key;
             in.unit = key->unit;
+            in.kind = key->kind;
             if (key->kind == KeyKind::Option) {
                 // The record names the group by its chosen option.
                 for (std::size_t i = 0; i < key->controls.size(); ++i) {
-                    if (key->controls[i] == line.field) in.text = key->words[i].word;
+                    if (key->controls[i] == line.field) {
+                        in.text = key->words[i].word;
+                        in.says = key->words[i].text;
+                    }
                 }
             } else if (key->kind == KeyKind::Check) {
                 in.text = line.text == "是" ? "true" : "false";
             } else {
                 in.text = textOf(line.field);
+                if (key->kind == KeyKind::Pick) in.says = in.text;
             }
         }
         inputs.push_back(std::move(in));
@@ -554,6 +562,8 @@ Computed Compute(const HandIn& in, const Computation& at) {
     back.program = at.program;
     back.version = at.version;
     back.calculation = calculation.method;
+    back.heading = record.heading;
+    back.codes = calculation.codes;
     back.clicked = at.clickedIso;
     back.patient = in.patient;
     back.request = in.request;
@@ -563,11 +573,12 @@ Computed Compute(const HandIn& in, const Computation& at) {
     back.results = record.results;
     back.source = record.source;
     back.summary = out.summary;
-    out.json = ResultJson(back, at.oneLine);
+    out.json = at.fhir ? fhir::ResultBundle(back, at.oneLine) : ResultJson(back, at.oneLine);
     return out;
 }
 
 std::string ReminderJson(const Computation& at, const HandIn& in, const std::string& reminder) {
+    if (at.fhir) return fhir::Outcome("processing", reminder, std::nullopt, at.oneLine);
     json::Writer w(at.oneLine);
     w.BeginObject();
     w.Key("program").String(at.program);
@@ -583,13 +594,17 @@ BatchLine ComputeBatchLine(const ProgramCalculations& program, std::string_view 
                            std::size_t number, const Computation& at) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     BatchLine out;
-    const auto fault = [&](const std::string& what) {
+    const auto fault = [&](const std::string& what, std::string_view code = "invalid") {
+        if (at.fhir) {
+            out.out = fhir::Outcome(code, what, number, true);
+            return out;
+        }
         json::Writer w(true);
         w.BeginObject().Key("line").Number(double(number)).Key("error").String(what).EndObject();
         out.out = w.Text();
         return out;
     };
-    if (line.size() > kMaxBatchLine) return fault("此行过长：最多 1 MiB");
+    if (line.size() > kMaxBatchLine) return fault("此行过长：最多 1 MiB", "too-long");
     if (line.find_first_not_of(" \t") == std::string_view::npos) {
         out.computed = true;  // a blank line stays blank
         return out;

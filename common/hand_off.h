@@ -59,6 +59,13 @@ struct HandKey {
 // forms folded), a pick-list's item, "true" or "false", an option's word.
 using HandedValues = std::map<std::string, std::string>;
 
+// A result's code in a terminology (LOINC), where the terminology's own
+// entry is the quantity the calculation computes.
+struct Coding {
+    std::string code;
+    std::string display;
+};
+
 // One calculation of a program, as a record system reaches it.
 struct Calculation {
     std::string method;   // "mdrd": what the result calls it, and --method
@@ -77,6 +84,8 @@ struct Calculation {
         range;
     // A text field's text as such a click reads it.
     std::function<std::string(std::string_view control, const HandedValues&)> text;
+    // LOINC codes of results, by the result's key.
+    std::map<std::string, Coding> codes;
 
     const HandKey* Key(std::string_view key) const;
     const HandKey* KeyOfControl(std::string_view control) const;
@@ -181,6 +190,12 @@ Calculation MakeCalculation(std::string method, std::string title, std::string c
     return c;
 }
 
+// A calculation whose result `key` is LOINC's entry `coding`.
+inline Calculation WithCode(Calculation c, const std::string& key, Coding coding) {
+    c.codes[key] = std::move(coding);
+    return c;
+}
+
 // ---- Text handed in.
 
 // Why a text handed in is refused, naming `what`: not UTF-8, a control,
@@ -202,7 +217,7 @@ struct Invocation {
     std::optional<std::string> method;   // --method NAME
     std::optional<std::string> result;   // --result FILE
     std::optional<std::string> batch;    // --batch FILE, or "-"
-    std::string resultFormat = "json";   // --result-format json|text
+    std::string resultFormat = "json";   // --result-format json|text|fhir
     std::vector<std::string> sets;       // each --set KEY=VALUE, as given
 
     // Whether anything is handed in.
@@ -262,12 +277,15 @@ struct HandedInput {
     std::string text;  // the field's text; a check box's "true"/"false"; an option's word
     std::string unit;
     std::string caution;  // empty for none
+    KeyKind kind = KeyKind::Number;
+    std::string says;  // a pick-list's item or an option as the summary says it
 };
 
 struct HandBack {
     std::string program;
     std::string version;
     std::string calculation;  // the method, or the program's one calculation
+    std::string heading;      // the calculation as the summary names it
     std::string clicked;      // ISO 8601 with offset
     std::optional<std::string> patient;
     std::optional<std::string> request;
@@ -275,6 +293,7 @@ struct HandBack {
     std::vector<RecordLine> results;
     std::string source;
     std::string summary;
+    std::map<std::string, Coding> codes;  // the calculation's
 };
 
 // The inputs of a record as handed back, with their cautions by control;
@@ -298,17 +317,19 @@ struct Computation {
     std::string clicked;     // the summary's time, "2026-12-14 09:30"
     std::string clickedIso;  // the result's, "2026-12-14T09:30:05+08:00"
     bool oneLine = false;    // the JSON on one line (a batch's)
+    bool fhir = false;       // a FHIR Bundle instead of our JSON
 };
 
 struct Computed {
     std::optional<std::string> reminder;  // the calculation did not complete
     std::string summary;                  // as the window's copy gives it
-    std::string json;                     // the result handed back
+    std::string json;                     // the result handed back, JSON or FHIR
 };
 
 Computed Compute(const HandIn& in, const Computation& at);
 
-// A calculation that did not complete, as JSON: the reminder it gave.
+// A calculation that did not complete, as JSON (a FHIR OperationOutcome
+// when asked): the reminder it gave.
 std::string ReminderJson(const Computation& at, const HandIn& in, const std::string& reminder);
 
 // ---- Many cases in one run: one JSON object a line in (the shape of an

@@ -377,8 +377,12 @@ CreatinineUnit CreatinineUnitOf(std::string_view text) {
 
 const std::vector<calc::Calculation>& Calculations() {
     static const std::vector<calc::Calculation> methods{
-        calc::MakeCalculation("measured-clearance", kClearanceHeading, "Option1", "Command1",
-                              kClearanceInputs, MeasuredClearanceClick),
+        // The clearance of a 24-hour collection, as the summary names it.
+        calc::WithCode(
+            calc::MakeCalculation("measured-clearance", kClearanceHeading, "Option1", "Command1",
+                                  kClearanceInputs, MeasuredClearanceClick),
+            "clearance",
+            {"2164-2", "Creatinine renal clearance in 24 hour Urine and Serum or Plasma"}),
         calc::MakeCalculation("cockcroft-gault", kCockcroftGaultHeading, "Option5", "Command4",
                               kCockcroftGaultInputs, CockcroftGaultClick),
         calc::MakeCalculation("mdrd", kMdrdHeading, "Option6", "Command5", kMdrdInputs, MdrdClick),

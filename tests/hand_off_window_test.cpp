@@ -183,7 +183,7 @@ class HandOffWindowTest : public calc::probe::GuardedTest {
             QDir(dir.path()).filePath(QStringLiteral("结果 1.json")).toStdString();
         int handedBack = 0;
         std::unique_ptr<QWidget> window = Opened(p, in);
-        calc::InstallHandBack(window.get(), p, in, path, PROGRAM_VERSION,
+        calc::InstallHandBack(window.get(), p, in, path, PROGRAM_VERSION, false,
                               [&handedBack] { ++handedBack; });
         QVERIFY(calc::probe::ShowActive(window.get()));
         Click(window.get(), in);
@@ -330,7 +330,7 @@ class HandOffWindowTest : public calc::probe::GuardedTest {
         const std::string path = (gone + QStringLiteral("/result.json")).toStdString();
         int handedBack = 0;
         std::unique_ptr<QWidget> window = Opened(p, in);
-        calc::InstallHandBack(window.get(), p, in, path, PROGRAM_VERSION,
+        calc::InstallHandBack(window.get(), p, in, path, PROGRAM_VERSION, false,
                               [&handedBack] { ++handedBack; });
         QVERIFY(calc::probe::ShowActive(window.get()));
         Click(window.get(), in);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "dose_calculation.h"
+#include "fhir.h"
+#include "fhir_bundle.h"
 #include "json.h"
 #include "number_text.h"
 #include "reading_notes.h"
@@ -176,7 +178,7 @@ TEST(CommandLine, RefusesWithWhatIsAccepted) {
         {{"--compute=yes"}, "选项 --compute 不带值"},
         {{"--compute", "--calculate"}, "--compute 不开窗口，不能与 --calculate 同用"},
         {{"--result-format", "text"}, "--result-format text 只用于 --compute"},
-        {{"--compute", "--result-format", "xml"}, "--result-format 不接受“xml”；可用：json、text"},
+        {{"--compute", "--result-format", "xml"}, "--result-format 不接受“xml”；可用：json、text、fhir"},
         {{"--result", ""}, "选项 --result 缺少文件名"},
         {{"weight=70"}, "多余的参数“weight=70”；数值请用 --set 键=值 给出"},
         {{"a\xE2\x80\xAE"}, "参数含有不允许的控制或方向字符（U+202E）"},
@@ -398,6 +400,93 @@ TEST(Batch, ItsOptionsStandAlone) {
     }
     EXPECT_TRUE(std::holds_alternative<Invocation>(
         calc::ParseCommandLine({"--compute", "--batch", "cases.jsonl"})));
+}
+
+// ---- The record's own language: FHIR
+
+TEST(Fhir, EachKindOfInputAndItsCautionInTheBundle) {
+    calc::testing::CheckBundle(Program(), {"dose", {"--set", "weight=70", "--set", "route=iv"}});
+    calc::testing::CheckBundle(
+        Program(), {"dose-cautions",
+                    {"--set", "weight=7,5", "--set", "renal=true", "--set", "group=child",
+                     "--patient", "张三 住院号1", "--request", "Q-9"}});
+}
+
+TEST(Fhir, NamedIdentifiersAreUuidsOfTheirName) {
+    const std::string a = calc::fhir::UuidFor("Demo#input0");
+    EXPECT_EQ(a, calc::fhir::UuidFor("Demo#input0"));
+    EXPECT_NE(a, calc::fhir::UuidFor("Demo#input1"));
+    EXPECT_NE(a, calc::fhir::UuidFor(""));
+    EXPECT_EQ(a.size(), 45u);
+    EXPECT_EQ(a.substr(0, 9), "urn:uuid:");
+    EXPECT_EQ(a[23], '8');  // the version
+}
+
+TEST(Fhir, UnitsByTheFixedTable) {
+    const std::pair<const char*, const char*> units[] = {
+        {"mL/(min·1.73 m²)", "mL/min/{1.73_m2}"},
+        {"mg²/dL²", "mg2/dL2"},
+        {"µmol/L", "umol/L"},
+        {"℃", "Cel"},
+        {"岁", "a"},
+        {"分", "{score}"},
+        {"mmHg", "mm[Hg]"},
+    };
+    for (const auto& [unit, ucum] : units) EXPECT_EQ(calc::fhir::UcumOf(unit, false), ucum) << unit;
+    EXPECT_EQ(calc::fhir::UcumOf("", true), "{score}");  // a score without a unit
+    EXPECT_FALSE(calc::fhir::UcumOf("", false));
+    EXPECT_FALSE(calc::fhir::UcumOf("mmol/l", false));  // only as the programs write it
+}
+
+TEST(Fhir, AReminderOrABadLineIsAnOperationOutcome) {
+    struct Case {
+        const char* what;
+        std::string line;
+        const char* type;         // the resource
+        const char* code;         // its issue's code; empty for a Bundle
+        const char* diagnostics;  // the start of its diagnostics
+    };
+    const Case cases[] = {
+        {"good", R"({"values": {"weight": "70"}, "request": "A1"})", "Bundle", "", ""},
+        {"reminder", R"({"values": {"route": "iv"}})", "OperationOutcome", "processing",
+         "请输入体重"},
+        {"not JSON", "weight=70", "OperationOutcome", "invalid", "第 7 行：此行不是有效的 JSON"},
+        {"unknown key", R"({"values": {"mass": "70"}})", "OperationOutcome", "invalid",
+         "第 7 行：此行：未知的键“mass”"},
+        {"over 1 MiB", "{\"patient\": \"" + std::string(calc::kMaxBatchLine, 'x') + "\"}",
+         "OperationOutcome", "too-long", "第 7 行：此行过长"},
+    };
+    calc::Computation at{"Demo", "2.0.1", "2026-12-14 09:30", "2026-12-14T09:30:05Z"};
+    at.fhir = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const calc::BatchLine out = calc::ComputeBatchLine(Program(), c.line, 7, at);
+        EXPECT_EQ(out.out.find('\n'), std::string::npos);
+        calc::testing::WriteForSchema(std::string("batch-") + c.what, out.out);
+        const calc::json::Value v = calc::testing::ParsedOrFail(out.out);
+        EXPECT_EQ(calc::testing::StringAt(v, "resourceType"), c.type);
+        if (std::string(c.code).empty()) continue;
+        const calc::json::Value* issues = v.Member("issue");
+        ASSERT_TRUE(issues && issues->items.size() == 1);
+        EXPECT_EQ(calc::testing::StringAt(issues->items[0], "severity"), "error");
+        EXPECT_EQ(calc::testing::StringAt(issues->items[0], "code"), c.code);
+        EXPECT_EQ(calc::testing::StringAt(issues->items[0], "diagnostics").rfind(c.diagnostics, 0),
+                  0u)
+            << calc::testing::StringAt(issues->items[0], "diagnostics");
+    }
+}
+
+TEST(Fhir, AcceptedWhereverAResultIsWritten) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--compute", "--result-format", "fhir"},
+             {"--result", "r.json", "--result-format", "fhir"},
+             {"--compute", "--batch", "-", "--result-format", "fhir"}}) {
+        EXPECT_EQ(Parsed(args).resultFormat, "fhir");
+    }
+    auto refused = calc::ParseCommandLine({"--compute", "--result-format", "hl7"});
+    ASSERT_TRUE(std::holds_alternative<UsageError>(refused));
+    EXPECT_EQ(std::get<UsageError>(refused).message,
+              "--result-format 不接受“hl7”；可用：json、text、fhir");
 }
 
 }  // namespace

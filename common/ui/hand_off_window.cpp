@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "control_text.h"
+#include "fhir.h"
 #include "field_caution.h"
 #include "json.h"
 #include "program.h"
@@ -343,10 +344,10 @@ void FillWindow(QWidget* window, const ProgramCalculations& program, const HandI
 }
 
 void InstallHandBack(QWidget* window, const ProgramCalculations& program, const HandIn& in,
-                     const std::string& path, const std::string& version,
+                     const std::string& path, const std::string& version, bool fhir,
                      const std::function<void()>& handedBack) {
     SetHandBackHook(window,
-                    [window, &program, in, path, version, handedBack](
+                    [window, &program, in, path, version, fhir, handedBack](
                         const ResultSummary& summary, const LatestResult& latest) -> QString {
                         if (!latest.record) return QStringLiteral("没有可交回的结果");
                         const Record& record = *latest.record;
@@ -356,6 +357,8 @@ void InstallHandBack(QWidget* window, const ProgramCalculations& program, const 
                         back.program = program.program;
                         back.version = version;
                         back.calculation = calculation->method;
+                        back.heading = record.heading;
+                        back.codes = calculation->codes;
                         back.clicked = IsoTime(latest.clicked).toStdString();
                         back.patient = in.patient;
                         back.request = in.request;
@@ -372,7 +375,8 @@ void InstallHandBack(QWidget* window, const ProgramCalculations& program, const 
                         back.results = record.results;
                         back.source = record.source;
                         back.summary = ToStd(summary.PlainText());
-                        const QString failure = WriteResultFile(path, ResultJson(back));
+                        const QString failure = WriteResultFile(
+                            path, fhir ? fhir::ResultBundle(back) : ResultJson(back));
                         if (failure.isEmpty() && handedBack) handedBack();
                         return failure;
                     });
@@ -505,10 +509,11 @@ int RunProgram(int argc, char** argv, const char* name, const char* version,
 
     if (inv.batch) {
         const QDateTime now = QDateTime::currentDateTime();
-        return RunBatch(
-            program, *inv.batch,
-            {name, version, now.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
-             IsoTime(now).toStdString()});
+        Computation at{name, version,
+                       now.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
+                       IsoTime(now).toStdString()};
+        at.fhir = inv.resultFormat == "fhir";
+        return RunBatch(program, *inv.batch, at);
     }
     if (inv.compute) {
         if (refused) {
@@ -516,9 +521,10 @@ int RunProgram(int argc, char** argv, const char* name, const char* version,
             return 2;
         }
         const QDateTime now = QDateTime::currentDateTime();
-        const Computation at{name, version,
-                             now.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
-                             IsoTime(now).toStdString()};
+        Computation at{name, version,
+                       now.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
+                       IsoTime(now).toStdString()};
+        at.fhir = inv.resultFormat == "fhir";
         const Computed computed = Compute(in, at);
         if (computed.reminder) {
             PrintOut(inv.resultFormat == "text" ? *computed.reminder + "\n"
@@ -555,7 +561,7 @@ int RunProgram(int argc, char** argv, const char* name, const char* version,
     }
     bool handedBack = false;
     if (inv.result) {
-        InstallHandBack(window.get(), program, in, *inv.result, version,
+        InstallHandBack(window.get(), program, in, *inv.result, version, inv.resultFormat == "fhir",
                         [&handedBack] { handedBack = true; });
     }
 

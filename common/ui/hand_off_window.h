@@ -53,7 +53,7 @@ void FillWindow(QWidget* window, const ProgramCalculations& program, const HandI
 // `handedBack` is called after each one written. `program` must outlive
 // the window.
 void InstallHandBack(QWidget* window, const ProgramCalculations& program, const HandIn& in,
-                     const std::string& path, const std::string& version,
+                     const std::string& path, const std::string& version, bool fhir = false,
                      const std::function<void()>& handedBack = {});
 
 // --compute --batch: each line of the file (or of standard input for "-")
