@@ -10,9 +10,10 @@
 namespace calc {
 namespace {
 
-// The code points of a UTF-8 text known to be well-formed.
-std::vector<std::uint32_t> CodePoints(std::string_view s) {
-    std::vector<std::uint32_t> out;
+// Calls `each` with every code point of a UTF-8 text known to be
+// well-formed, until it returns false.
+template <typename Each>
+void ForEachCodePoint(std::string_view s, Each each) {
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
         std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
@@ -20,10 +21,9 @@ std::vector<std::uint32_t> CodePoints(std::string_view s) {
         for (std::size_t k = 1; k < n && i + k < s.size(); ++k) {
             code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         }
-        out.push_back(code);
+        if (!each(code)) return;
         i += n;
     }
-    return out;
 }
 
 // A control character, a line or paragraph separator (each would break a
@@ -141,18 +141,21 @@ std::string ProgramCalculations::MethodList() const {
 
 std::optional<std::string> TextFault(std::string_view text, std::size_t maxChars,
                                      std::string_view what) {
-    const std::string name(what);
-    if (!json::IsUtf8(text)) return name + "不是有效的 UTF-8 文字";
-    const std::vector<std::uint32_t> codes = CodePoints(text);
-    for (std::uint32_t c : codes) {
-        if (IsForbidden(c)) {
-            char hex[16];
-            std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(c));
-            return name + "含有不允许的控制或方向字符（" + hex + "）";
-        }
+    if (!json::IsUtf8(text)) return std::string(what) + "不是有效的 UTF-8 文字";
+    std::size_t count = 0;
+    std::optional<std::uint32_t> forbidden;
+    ForEachCodePoint(text, [&](std::uint32_t c) {
+        ++count;
+        if (IsForbidden(c)) forbidden = c;
+        return !forbidden;
+    });
+    if (forbidden) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(*forbidden));
+        return std::string(what) + "含有不允许的控制或方向字符（" + hex + "）";
     }
-    if (codes.size() > maxChars) {
-        return name + "过长：" + std::to_string(codes.size()) + " 个字符，最多 " +
+    if (count > maxChars) {
+        return std::string(what) + "过长：" + std::to_string(count) + " 个字符，最多 " +
                std::to_string(maxChars) + " 个";
     }
     return std::nullopt;
@@ -382,7 +385,8 @@ std::string HelpText(const ProgramCalculations& program) {
     t += "  --result 文件      医生复制结果时，同时把结果（JSON）写入此文件\n";
     t += "  --calculate        窗口打开后计算一次\n";
     t += "  --compute          不开窗口，计算并把结果写到标准输出\n";
-    t += "  --result-format    json（默认）、fhir（FHIR R4 Bundle）或 text（与 --compute 同用：摘要文字）\n";
+    t += "  --result-format    json（默认）、fhir（FHIR R4 Bundle）或 text（与 --compute "
+         "同用：摘要文字）\n";
     t += "  --batch 文件       与 --compute 同用：每行一个 JSON 对象（同 --input，方法写在行内），"
          "每行输出一行；- 为标准输入\n";
     t += "  --help、--version\n";
@@ -569,7 +573,13 @@ Computed Compute(const HandIn& in, const Computation& at) {
     back.request = in.request;
     back.inputs = HandedInputs(
         calculation, record,
-        [&](std::string_view control) { return calculation.text(control, in.values); }, caution);
+        [texts = calculation.texts(in.values)](std::string_view control) {
+            for (const auto& [field, text] : texts) {
+                if (field == control) return text;
+            }
+            return std::string();
+        },
+        caution);
     back.results = record.results;
     back.source = record.source;
     back.summary = out.summary;

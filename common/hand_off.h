@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -82,8 +83,8 @@ struct Calculation {
     // The range a field's caution checks it against; none for no check.
     std::function<std::optional<PlausibleRange>(std::string_view control, const HandedValues&)>
         range;
-    // A text field's text as such a click reads it.
-    std::function<std::string(std::string_view control, const HandedValues&)> text;
+    // The text fields' texts as such a click reads them, by control.
+    std::function<std::vector<std::pair<std::string_view, std::string>>(const HandedValues&)> texts;
     // LOINC codes of results, by the result's key.
     std::map<std::string, Coding> codes;
 
@@ -167,12 +168,13 @@ Calculation MakeCalculation(std::string method, std::string title, std::string c
     c.click = [&inputs, click](const HandedValues& values) {
         return click(FieldsOf(inputs, values));
     };
-    c.text = [&inputs](std::string_view control, const HandedValues& values) -> std::string {
+    c.texts = [&inputs](const HandedValues& values) {
         const Fields f = FieldsOf(inputs, values);
+        std::vector<std::pair<std::string_view, std::string>> texts;
         for (const Input<Fields>& input : inputs) {
-            if (control == input.control && input.text) return f.*input.text;
+            if (input.text) texts.emplace_back(input.control, f.*input.text);
         }
-        return {};
+        return texts;
     };
     c.range = [&inputs](std::string_view control,
                         const HandedValues& values) -> std::optional<PlausibleRange> {

@@ -335,10 +335,22 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-std::string Quote(std::string_view utf8) {
-    std::string out = "\"";
-    for (const char ch : utf8) {
-        const auto c = static_cast<unsigned char>(ch);
+namespace {
+
+bool NeedsEscape(unsigned char c) {
+    return c < 0x20 || c == 0x7F || c == '"' || c == '\\';
+}
+
+// Appends the literal of `utf8` to `out`: runs of plain text whole, each
+// character that needs it escaped.
+void AppendQuoted(std::string& out, std::string_view utf8) {
+    out += '"';
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (!NeedsEscape(c)) continue;
+        out.append(utf8.data() + run, i - run);
+        run = i + 1;
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -355,17 +367,23 @@ std::string Quote(std::string_view utf8) {
             case '\t':
                 out += "\\t";
                 break;
-            default:
-                if (c < 0x20 || c == 0x7F) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                    out += escaped;
-                } else {
-                    out += ch;
-                }
+            default: {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                out += escaped;
+            }
         }
     }
+    out.append(utf8.data() + run, utf8.size() - run);
     out += '"';
+}
+
+}  // namespace
+
+std::string Quote(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size() + 2);
+    AppendQuoted(out, utf8);
     return out;
 }
 
@@ -419,7 +437,7 @@ Writer& Writer::EndArray() {
 
 Writer& Writer::Key(std::string_view key) {
     BeforeValue();
-    out_ += Quote(key);
+    AppendQuoted(out_, key);
     out_ += oneLine_ ? ":" : ": ";
     afterKey_ = true;
     return *this;
@@ -427,7 +445,7 @@ Writer& Writer::Key(std::string_view key) {
 
 Writer& Writer::String(std::string_view utf8) {
     BeforeValue();
-    out_ += Quote(utf8);
+    AppendQuoted(out_, utf8);
     return *this;
 }
 
