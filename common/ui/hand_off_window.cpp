@@ -558,7 +558,9 @@ int RunProgram(int argc, char** argv, const char* name, const char* version,
     SetUpProgram(app);
     std::unique_ptr<QWidget> window(makeWindow());
 
-    if (handsIn && !refused) {
+    // A refused hand-in fills nothing: the window opens empty, no design
+    // start-up text standing where the patient's values were meant to be.
+    if (handsIn) {
         FillWindow(window.get(), program, in, link ? kFilledFromLink : kFilledFromRecord);
         if (in.patient) {
             AddPatientStrip(window.get(), Path(*in.patient),
