@@ -32,10 +32,27 @@ check_package_fields() {
     esac
 }
 
+# menu_entries ROOT: the desktop entries the menu shows (not the link
+# handler's), one a line.
+menu_entries() {
+    grep -L '^NoDisplay=true$' "$1"/usr/share/applications/*.desktop
+}
+
 # check_package_files ROOT: validates the desktop entries and metainfo files
-# of the package unpacked in ROOT and looks for each program's icons.
+# of the package unpacked in ROOT, looks for each program's icons and checks
+# that one hidden entry claims the links, for a program the package has.
 check_package_files() {
-    local root="$1" status=0 desktop meta id size out
+    local root="$1" status=0 desktop meta id size out handlers
+    handlers=$(grep -l '^MimeType=x-scheme-handler/quenlor-calc;$' "$root"/usr/share/applications/*.desktop || true)
+    if [ "$(printf '%s\n' "$handlers" | grep -c .)" -ne 1 ]; then
+        echo "not one desktop entry claims quenlor-calc: links: $handlers"
+        status=1
+    elif ! grep -qx 'NoDisplay=true' "$handlers" ||
+        ! grep -qx 'Exec=quenlor-calc-link -- %u' "$handlers" ||
+        [ ! -x "$root/usr/bin/quenlor-calc-link" ]; then
+        echo "$(basename "$handlers"): not a hidden entry starting usr/bin/quenlor-calc-link -- %u"
+        status=1
+    fi
     for desktop in "$root"/usr/share/applications/*.desktop; do
         # Warnings count as failures too.
         out=$(desktop-file-validate "$desktop" 2>&1) || status=1
@@ -53,7 +70,7 @@ check_package_files() {
         }
     done
     rm -f "$root/validate.log"
-    for desktop in "$root"/usr/share/applications/*.desktop; do
+    for desktop in $(menu_entries "$root"); do
         id=$(basename "$desktop" .desktop)
         for size in 16 24 32 48 64 128 256; do
             [ -f "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png" ] || {
@@ -65,7 +82,8 @@ check_package_files() {
     return $status
 }
 
-# package_programs ROOT: the program of each desktop entry in ROOT, one a line.
+# package_programs ROOT: the program of each menu entry in ROOT, one a line.
 package_programs() {
-    sed -n 's/^Exec=//p' "$1"/usr/share/applications/*.desktop
+    # shellcheck disable=SC2046
+    sed -n 's/^Exec=//p' $(menu_entries "$1")
 }

@@ -19,6 +19,7 @@
 #include "fhir.h"
 #include "field_caution.h"
 #include "json.h"
+#include "link.h"
 #include "program.h"
 #include "remind.h"
 #include "result_copy.h"
@@ -262,9 +263,9 @@ QString WriteResultFile(const std::string& path, const std::string& text) {
     return {};
 }
 
-void AddPatientStrip(QWidget* window, const QString& patient) {
-    const QString text = QString::fromUtf8(kPatientLabel) + patient + QLatin1Char('\n') +
-                         QString::fromUtf8(kCheckHandedValues);
+void AddPatientStrip(QWidget* window, const QString& patient, const char* check) {
+    const QString text =
+        QString::fromUtf8(kPatientLabel) + patient + QLatin1Char('\n') + QString::fromUtf8(check);
     auto* strip = new QLabel(window);
     strip->setObjectName(QString::fromLatin1(kPatientStripName));
     strip->setTextFormat(Qt::PlainText);
@@ -288,7 +289,8 @@ void AddPatientStrip(QWidget* window, const QString& patient) {
     strip->show();
 }
 
-void FillWindow(QWidget* window, const ProgramCalculations& program, const HandIn& in) {
+void FillWindow(QWidget* window, const ProgramCalculations& program, const HandIn& in,
+                const char* origin) {
     const auto choose = [window](const Calculation& c) {
         if (c.chooser.empty()) return;
         if (auto* button = qobject_cast<QAbstractButton*>(Control(window, c.chooser))) {
@@ -310,7 +312,6 @@ void FillWindow(QWidget* window, const ProgramCalculations& program, const HandI
     const Calculation& calculation = in.calculation ? *in.calculation : program.methods.front();
     choose(calculation);
 
-    const QString origin = QString::fromUtf8(kFilledFromRecord);
     for (const auto& [name, value] : in.values) {
         const HandKey* key = calculation.Key(name);
         if (!key) continue;
@@ -339,7 +340,7 @@ void FillWindow(QWidget* window, const ProgramCalculations& program, const HandI
             }
             filled = control;
         }
-        if (filled) MarkFilledFromOutside(filled, origin);
+        if (filled) MarkFilledFromOutside(filled, QString::fromUtf8(origin));
     }
 }
 
@@ -460,7 +461,11 @@ int RunProgram(int argc, char** argv, const char* name, const char* version,
                const std::function<QWidget*()>& makeWindow) {
     const ProgramCalculations program{name, methods};
     const std::string said = std::string(name) + "：";
-    auto parsed = ParseCommandLine(Utf8Arguments(argc, argv));
+    const std::vector<std::string> args = Utf8Arguments(argc, argv);
+    // A launch by link is "--" and the link, nothing else: no option.
+    const std::optional<std::string> link = LinkOfArguments(args);
+    auto parsed =
+        link ? std::variant<Invocation, UsageError>(Invocation{}) : ParseCommandLine(args);
     if (auto* error = std::get_if<UsageError>(&parsed)) {
         PrintError(said + error->message + "\n（" + name + " --help 列出可用的选项和键）\n");
         return 2;
@@ -486,8 +491,15 @@ int RunProgram(int argc, char** argv, const char* name, const char* version,
     HandIn in;
     in.calculation = &program.methods.front();
     std::optional<UsageError> refused;
-    const bool handsIn = inv.HandsIn() || inv.request;
-    if (handsIn) {
+    const bool handsIn = link || inv.HandsIn() || inv.request;
+    if (link) {
+        auto handed = ReadLink(*link, program);
+        if (auto* error = std::get_if<UsageError>(&handed)) {
+            refused = UsageError{"网页链接中的数值未填入：" + error->message};
+        } else {
+            in = std::get<HandIn>(std::move(handed));
+        }
+    } else if (handsIn) {
         std::optional<std::string> text;
         if (inv.input) {
             auto read = ReadInputFile(*inv.input);
@@ -552,10 +564,13 @@ int RunProgram(int argc, char** argv, const char* name, const char* version,
     SetUpProgram(app);
     std::unique_ptr<QWidget> window(makeWindow());
 
-    if (handsIn && !refused) {
-        FillWindow(window.get(), program, in);
+    // A refused hand-in fills nothing: the window opens empty, no design
+    // start-up text standing where the patient's values were meant to be.
+    if (handsIn) {
+        FillWindow(window.get(), program, in, link ? kFilledFromLink : kFilledFromRecord);
         if (in.patient) {
-            AddPatientStrip(window.get(), Path(*in.patient));
+            AddPatientStrip(window.get(), Path(*in.patient),
+                            link ? kCheckLinkValues : kCheckHandedValues);
             SetSummaryPatient(window.get(), Path(*in.patient));
         }
     }
@@ -580,7 +595,9 @@ int RunProgram(int argc, char** argv, const char* name, const char* version,
     }
     const int status = app.exec();
     if (inv.result) return handedBack ? 0 : refused ? 2 : 3;
-    if (refused) return 2;
+    // A refused link was shown to the clinician: the browser's opener is
+    // told the link was handled, and does not offer it to a browser again.
+    if (refused && !link) return 2;
     return status;
 }
 

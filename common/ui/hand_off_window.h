@@ -42,12 +42,15 @@ QString WriteResultFile(const std::string& path, const std::string& text);
 // The strip under the design's controls that names the patient; the window
 // grows by its height. Plain text, wrapped, never cut short.
 inline constexpr const char* kPatientStripName = "PatientStrip";
-void AddPatientStrip(QWidget* window, const QString& patient);
+// `check`: the words below the patient (a link's say where its values came from).
+void AddPatientStrip(QWidget* window, const QString& patient,
+                     const char* check = kCheckHandedValues);
 
 // Fills the window as the record system handed it in: every number field
 // of every calculation emptied, the calculation's panel shown, the values
-// in their fields as if typed, each marked as filled from outside.
-void FillWindow(QWidget* window, const ProgramCalculations& program, const HandIn& in);
+// in their fields as if typed, each marked as filled from `origin`.
+void FillWindow(QWidget* window, const ProgramCalculations& program, const HandIn& in,
+                const char* origin = kFilledFromRecord);
 
 // Each result the clinician takes is also written to `path` as JSON;
 // `handedBack` is called after each one written. `program` must outlive
@@ -67,6 +70,7 @@ int RunLines(const std::string& name, const std::string& path,
              const std::function<BatchLine(std::string_view, std::size_t)>& each);
 
 // The whole of main(): `makeWindow` makes the program's main window.
+// Started with "--" and a link alone, the program is opened by the link.
 int RunProgram(int argc, char** argv, const char* name, const char* version,
                const std::vector<Calculation>& methods,
                const std::function<QWidget*()>& makeWindow);
