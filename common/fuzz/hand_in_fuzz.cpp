@@ -3,9 +3,11 @@
 // at NULs, the first part taken as the file). Every outcome is a hand-in or
 // a message, never a crash or a hang; a hand-in computes to a result whose
 // JSON reads back, or to a reminder; no nan or inf reaches a result. The
-// file's text is also read as one line of a batch.
+// same as a FHIR Bundle reads back, and its references resolve inside it.
+// The file's text is also read as one line of a batch, in both forms.
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -47,6 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(line.out.find('\n') == std::string::npos);
     Check(line.out.empty() ||
           std::holds_alternative<calc::json::Value>(calc::json::Parse(line.out)));
+    calc::Computation fhirLine{"Fuzz", "1", "-", "-"};
+    fhirLine.fhir = true;
+    const calc::BatchLine asFhir = calc::ComputeBatchLine(Program(), file, 1, fhirLine);
+    Check(asFhir.out.find('\n') == std::string::npos && asFhir.computed == line.computed);
+    Check(asFhir.out.empty() ||
+          std::holds_alternative<calc::json::Value>(calc::json::Parse(asFhir.out)));
     auto parsed = calc::ParseCommandLine(args);
     if (auto* error = std::get_if<calc::UsageError>(&parsed)) {
         Check(!error->message.empty());
@@ -72,6 +80,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string& text = r.Member("text")->string;
         for (const std::string_view bad : {"nan", "inf"})
             Check(text.find(bad) == std::string::npos);
+    }
+    calc::Computation fhir{"Fuzz", "1", "2026-01-01 00:00", "2026-01-01T00:00:00Z"};
+    fhir.fhir = true;
+    auto bundle = calc::json::Parse(calc::Compute(in, fhir).json);
+    Check(std::holds_alternative<calc::json::Value>(bundle));
+    std::set<std::string> urls;
+    const calc::json::Value* entries = std::get<calc::json::Value>(bundle).Member("entry");
+    Check(entries != nullptr);
+    for (const calc::json::Value& e : entries->items) urls.insert(e.Member("fullUrl")->string);
+    Check(urls.size() == entries->items.size());
+    for (const calc::json::Value& e : entries->items) {
+        if (const calc::json::Value* from = e.Member("resource")->Member("derivedFrom")) {
+            for (const calc::json::Value& r : from->items) {
+                Check(urls.count(r.Member("reference")->string) == 1);
+            }
+        }
     }
     return 0;
 }
