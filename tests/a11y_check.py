@@ -32,6 +32,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_tree import children, descendants
+
 # What each program is asked and what it must answer. Inputs and controls
 # are found by their accessible names; results by their name or text.
 PROGRAMS = {
@@ -144,19 +146,6 @@ def pump(seconds, until=None):
 
 def on_event(event):
     events.append(event)
-
-
-def children(obj):
-    try:
-        return [c for c in obj if c is not None]
-    except Exception:
-        return []
-
-
-def descendants(obj):
-    for child in children(obj):
-        yield child
-        yield from descendants(child)
 
 
 def text_of(obj):

@@ -18,6 +18,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_tree import children, descendants
+
 WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW, pyatspi.ROLE_ALERT}
 PATIENT = "患者："
 
@@ -32,19 +34,6 @@ def pump(seconds, until):
             return True
         time.sleep(0.05)
     return until()
-
-
-def children(obj):
-    try:
-        return [c for c in obj if c is not None]
-    except Exception:
-        return []
-
-
-def descendants(obj):
-    for child in children(obj):
-        yield child
-        yield from descendants(child)
 
 
 def showing(obj):
