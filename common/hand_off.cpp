@@ -427,9 +427,9 @@ std::string Summary::PlainText() const {
     return t;
 }
 
-std::vector<HandedInput> HandedInputs(const Calculation& calculation, const Record& record,
-                                      const std::function<std::string(std::string_view)>& textOf,
-                                      const std::function<std::string(std::string_view)>& caution) {
+HandBack HandBackOf(const Calculation& calculation, const Record& record, const HandIn& handedIn,
+                    const std::function<std::string(std::string_view)>& textOf,
+                    const std::function<std::string(std::string_view)>& caution) {
     std::vector<HandedInput> inputs;
     for (const RecordLine& line : record.inputs) {
         const HandKey* key = calculation.KeyOfControl(line.field);
@@ -457,7 +457,16 @@ std::vector<HandedInput> HandedInputs(const Calculation& calculation, const Reco
         }
         inputs.push_back(std::move(in));
     }
-    return inputs;
+    HandBack back;
+    back.calculation = calculation.method;
+    back.heading = record.heading;
+    back.codes = calculation.codes;
+    back.patient = handedIn.patient;
+    back.request = handedIn.request;
+    back.inputs = std::move(inputs);
+    back.results = record.results;
+    back.source = record.source;
+    return back;
 }
 
 std::string ResultJson(const HandBack& back, bool oneLine) {
@@ -562,17 +571,8 @@ Computed Compute(const HandIn& in, const Computation& at) {
     summary.source = record.source;
     out.summary = summary.PlainText();
 
-    HandBack back;
-    back.program = at.program;
-    back.version = at.version;
-    back.calculation = calculation.method;
-    back.heading = record.heading;
-    back.codes = calculation.codes;
-    back.clicked = at.clickedIso;
-    back.patient = in.patient;
-    back.request = in.request;
-    back.inputs = HandedInputs(
-        calculation, record,
+    HandBack back = HandBackOf(
+        calculation, record, in,
         [texts = calculation.texts(in.values)](std::string_view control) {
             for (const auto& [field, text] : texts) {
                 if (field == control) return text;
@@ -580,8 +580,9 @@ Computed Compute(const HandIn& in, const Computation& at) {
             return std::string();
         },
         caution);
-    back.results = record.results;
-    back.source = record.source;
+    back.program = at.program;
+    back.version = at.version;
+    back.clicked = at.clickedIso;
     back.summary = out.summary;
     out.json = at.fhir ? fhir::ResultBundle(back, at.oneLine) : ResultJson(back, at.oneLine);
     return out;

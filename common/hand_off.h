@@ -298,11 +298,13 @@ struct HandBack {
     std::map<std::string, Coding> codes;  // the calculation's
 };
 
-// The inputs of a record as handed back, with their cautions by control;
-// `textOf` gives a text field's text as the click read it.
-std::vector<HandedInput> HandedInputs(const Calculation& calculation, const Record& record,
-                                      const std::function<std::string(std::string_view)>& textOf,
-                                      const std::function<std::string(std::string_view)>& caution);
+// What a click's record hands back, whether computed without a window or
+// taken in one: everything but the program, its version, the time and the
+// summary. The inputs carry their cautions by control; `textOf` gives a
+// text field's text as the click read it.
+HandBack HandBackOf(const Calculation& calculation, const Record& record, const HandIn& in,
+                    const std::function<std::string(std::string_view)>& textOf,
+                    const std::function<std::string(std::string_view)>& caution);
 
 // The result as JSON.
 std::string ResultJson(const HandBack& back, bool oneLine = false);

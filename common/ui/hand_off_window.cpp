@@ -354,17 +354,8 @@ void InstallHandBack(QWidget* window, const ProgramCalculations& program, const 
                         const Record& record = *latest.record;
                         const Calculation* calculation = CalculationOf(program, record);
                         if (!calculation) return QStringLiteral("无法确定结果所属的计算");
-                        HandBack back;
-                        back.program = program.program;
-                        back.version = version;
-                        back.calculation = calculation->method;
-                        back.heading = record.heading;
-                        back.codes = calculation->codes;
-                        back.clicked = IsoTime(latest.clicked).toStdString();
-                        back.patient = in.patient;
-                        back.request = in.request;
-                        back.inputs = HandedInputs(
-                            *calculation, record,
+                        HandBack back = HandBackOf(
+                            *calculation, record, in,
                             [window](std::string_view control) {
                                 QWidget* field = Control(window, std::string(control));
                                 return field ? TextOf(field) : std::string();
@@ -373,8 +364,9 @@ void InstallHandBack(QWidget* window, const ProgramCalculations& program, const 
                                 QWidget* field = Control(window, std::string(control));
                                 return field ? ToStd(CautionOf(field)) : std::string();
                             });
-                        back.results = record.results;
-                        back.source = record.source;
+                        back.program = program.program;
+                        back.version = version;
+                        back.clicked = IsoTime(latest.clicked).toStdString();
                         back.summary = ToStd(summary.PlainText());
                         const QString failure = WriteResultFile(
                             path, fhir ? fhir::ResultBundle(back) : ResultJson(back));
